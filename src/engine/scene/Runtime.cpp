@@ -1,0 +1,373 @@
+#include "engine/scene/Runtime.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+#include <string>
+
+#include "engine/io/Log.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/StaticReset.h"
+
+namespace engine {
+namespace {
+
+Runtime* gCurrent = nullptr;
+
+template <class Fn>
+void CollectPreOrder(SceneObject* o, Fn&& fn) {
+    fn(o);
+    for (int i = 0; i < o->childCount(); ++i) CollectPreOrder(o->GetChild(i), fn);
+}
+
+template <class Fn>
+void CollectPostOrder(SceneObject* o, Fn&& fn) {
+    for (int i = 0; i < o->childCount(); ++i) CollectPostOrder(o->GetChild(i), fn);
+    fn(o);
+}
+
+}  // namespace
+
+Runtime::Runtime() {
+    if (gCurrent) throw std::logic_error("an engine context already exists");
+    gCurrent = this;
+    mainThread_ = std::this_thread::get_id();
+    Log::Reset();
+    RunStaticResets();
+    clock_ = std::make_unique<SystemClock>();
+    routines_ = std::make_unique<RoutineScheduler>();
+    scenes_ = std::make_unique<SceneManager>();
+}
+
+Runtime::~Runtime() {
+    tearingDown_ = true;
+    scenes_->DestroyAll();
+    RunDestructionPass();
+    routines_.reset();
+    // Modules go newest first: later modules may hold handles into earlier ones.
+    while (!modules_.empty()) modules_.pop_back();
+    scenes_.reset();
+    RunStaticResets();
+    gCurrent = nullptr;
+}
+
+Runtime& Runtime::Current() {
+    if (!gCurrent) throw std::logic_error("no engine context");
+    assert(std::this_thread::get_id() == gCurrent->mainThread_ && "engine used off the main thread");
+    return *gCurrent;
+}
+
+Runtime* Runtime::TryCurrent() { return gCurrent; }
+
+FakeClock& Runtime::UseFakeClock() {
+    if (auto* fake = dynamic_cast<FakeClock*>(clock_.get())) return *fake;
+    auto fake = std::make_unique<FakeClock>();
+    FakeClock& ref = *fake;
+    clock_ = std::move(fake);
+    return ref;
+}
+
+template <class F>
+void Runtime::Guarded(Component* c, const char* step, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(step) + " of " + c->typeName() + " on " + c->gameObject().name() +
+                   " failed: " + e.what());
+    }
+}
+
+// ---- the frame ----------------------------------------------------------------------------------
+
+void Runtime::Tick(double u) {
+    time_.BeginFrame(u);                                                          // F0
+    clock_->OnFrame(u);
+    scenes_->ProcessDue(time_.frameCount());                                      // F1
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnAsyncPhase();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnInputPhase();     // F2
+    RunStartPhase();                                                              // F3
+    RunFixedPhase();                                                              // F4
+    RunUpdatePhase();                                                             // F5
+    routines_->RunRoutinePhase();                                                 // F6
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnAnimatorPhase(time_.deltaTime());  // F7
+    for (size_t i = 0; i < modules_.size(); ++i)                                  // F8
+        modules_[i]->OnTweenPhase(time_.deltaTime(), time_.unscaledDeltaTime());
+    RunDestructionPass();                                                         // F9
+    routines_->RunEndOfFramePhase();                                              // F10
+    RunDestructionPass();                                                         // F11
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFrameEnd();
+}
+
+void Runtime::RunStartPhase() {
+    ++startEpoch_;
+    if (pendingStart_.empty()) return;
+    auto pending = std::move(pendingStart_);
+    pendingStart_.clear();
+    std::sort(pending.begin(), pending.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+        const Component* x = a.get();
+        const Component* y = b.get();
+        return (x ? x->serial_ : 0) < (y ? y->serial_ : 0);
+    });
+    for (auto& ref : pending) {
+        Component* c = ref.get();
+        if (!c || c->started_ || !c->live_ || c->pendingDestroy_) {
+            if (c) c->pendingStart_ = false;
+            continue;
+        }
+        if (c->enableEpoch_ >= startEpoch_) {
+            pendingStart_.push_back(ref);  // enabled during this start phase: next frame
+            continue;
+        }
+        c->pendingStart_ = false;
+        c->started_ = true;
+        Guarded(c, "Start", [c] { c->Start(); });
+    }
+}
+
+void Runtime::RunFixedPhase() {
+    const int steps = time_.TakeFixedSteps();
+    for (int s = 0; s < steps; ++s) {
+        const size_t count = components_.size();
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = components_[i];
+            if (!c || !c->started_ || !c->live_ || c->pendingDestroy_) continue;
+            Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); });
+        }
+        for (size_t m = 0; m < modules_.size(); ++m) modules_[m]->OnFixedStep(time_.fixedDeltaTime());
+        time_.AdvanceFixedStep();
+    }
+}
+
+void Runtime::RunUpdatePhase() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (!c || !c->started_ || !c->live_ || c->pendingDestroy_) continue;
+        Guarded(c, "Update", [c] { c->Update(); });
+    }
+}
+
+void Runtime::SendApplicationPause(bool paused) {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (!c || !c->live_ || c->pendingDestroy_) continue;
+        Guarded(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+    }
+}
+
+void Runtime::SendApplicationFocus(bool focused) {
+    hasFocus_ = focused;
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (!c || !c->live_ || c->pendingDestroy_) continue;
+        Guarded(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
+    }
+}
+
+// ---- creation and activation --------------------------------------------------------------------
+
+SceneObject* Runtime::CreateObject(std::string name, SceneObject* parent) {
+    std::unique_ptr<SceneObject> owned(new SceneObject(std::move(name)));
+    SceneObject* o = owned.get();
+    o->serial_ = nextSerial_++;
+    o->listIndex_ = objects_.size();
+    objects_.push_back(o);
+    ++liveObjects_;
+    if (parent) {
+        o->parent_ = parent;
+        parent->children_.push_back(std::move(owned));
+    } else {
+        Scene* scene = scenes_->sceneForNewObjects();
+        o->scene_ = scene;
+        scene->roots_.push_back(std::move(owned));
+    }
+    o->RefreshActiveInHierarchy();
+    return o;
+}
+
+void Runtime::OnAttached(Component* c) {
+    c->serial_ = nextSerial_++;
+    c->listIndex_ = components_.size();
+    components_.push_back(c);
+    if (activationBatch_ == 0) SyncComponent(c);
+}
+
+void Runtime::EndActivationBatch(SceneObject* root) {
+    if (activationBatch_ > 0) --activationBatch_;
+    if (activationBatch_ == 0 && root) SyncTree(root);
+}
+
+void Runtime::SyncTree(SceneObject* root) {
+    if (activationBatch_ > 0 || !root) return;
+    // Callbacks may reshape the tree; walk a snapshot of handles and re-check each entry.
+    std::vector<Ref<SceneObject>> order;
+    CollectPreOrder(root, [&](SceneObject* o) { order.emplace_back(o); });
+    for (auto& ref : order) {
+        SceneObject* o = ref.get();
+        if (!o) continue;
+        for (size_t i = 0; i < o->components_.size(); ++i) SyncComponent(o->components_[i].get());
+    }
+}
+
+void Runtime::SyncComponent(Component* c) {
+    SceneObject& o = *c->owner_;
+    if (o.activeInHierarchy_ && !c->awoken_ && !c->pendingDestroy_) {
+        c->awoken_ = true;
+        Guarded(c, "Awake", [c] { c->Awake(); });
+    }
+    const bool wantLive = o.activeInHierarchy_ && c->enabled_ && !c->pendingDestroy_ && c->awoken_;
+    if (wantLive && !c->live_) {
+        c->live_ = true;
+        if (!c->started_ && !c->pendingStart_) {
+            c->pendingStart_ = true;
+            c->enableEpoch_ = startEpoch_;
+            pendingStart_.emplace_back(c);
+        } else if (!c->started_) {
+            c->enableEpoch_ = startEpoch_;
+        }
+        Guarded(c, "OnEnable", [c] { c->OnEnable(); });
+    } else if (!wantLive && c->live_) {
+        c->live_ = false;
+        Guarded(c, "OnDisable", [c] { c->OnDisable(); });
+    }
+    if (!o.activeInHierarchy_ && !c->routines_.empty()) routines_->StopAll(*c);
+}
+
+// ---- destruction --------------------------------------------------------------------------------
+
+void Runtime::RequestDestroy(SceneObject* o) {
+    if (!o || o->pendingDestroy_) return;
+    CollectPreOrder(o, [](SceneObject* x) {
+        x->pendingDestroy_ = true;
+        for (auto& c : x->components_) c->pendingDestroy_ = true;
+    });
+    destroyQueue_.push_back({Ref<SceneObject>(o), {}});
+}
+
+void Runtime::RequestDestroy(Component* c) {
+    if (!c || c->pendingDestroy_) return;
+    c->pendingDestroy_ = true;
+    destroyQueue_.push_back({{}, Ref<Component>(c)});
+}
+
+void Runtime::RunDestructionPass() {
+    while (!destroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& request : queue) {
+            if (SceneObject* o = request.object.get()) DestroyNow(o);
+            if (Component* c = request.component.get()) DestroyComponentNow(c);
+        }
+    }
+    CompactLists();
+}
+
+void Runtime::DestroyNow(SceneObject* root) {
+    const Ref<SceneObject> rootRef(root);
+    std::vector<Ref<SceneObject>> order;
+    CollectPostOrder(root, [&](SceneObject* o) {
+        o->pendingDestroy_ = true;
+        order.emplace_back(o);
+    });
+    // Disable steps for the whole subtree first, then destruction steps, children before parents.
+    for (auto& ref : order) {
+        SceneObject* o = ref.get();
+        if (!o) continue;
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            c->pendingDestroy_ = true;
+            if (!c->routines_.empty()) routines_->StopAll(*c);
+            if (c->live_) {
+                c->live_ = false;
+                Guarded(c, "OnDisable", [c] { c->OnDisable(); });
+            }
+        }
+    }
+    for (auto& ref : order) {
+        SceneObject* o = ref.get();
+        if (!o) continue;
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+        }
+    }
+    if (!rootRef) return;  // already freed by a callback
+    // Handles turn null before the memory goes, so nothing can reach a half-destroyed tree.
+    CollectPreOrder(root, [&](SceneObject* o) {
+        for (auto& c : o->components_) {
+            if (!c->routines_.empty()) routines_->StopAll(*c);
+            c->handle_->target = nullptr;
+        }
+        o->handle_->target = nullptr;
+    });
+    std::unique_ptr<SceneObject> owned = root->DetachFromParent();
+    owned.reset();
+}
+
+void Runtime::DestroyComponentNow(Component* c) {
+    const Ref<Component> self(c);
+    if (!c->routines_.empty()) routines_->StopAll(*c);
+    if (c->live_) {
+        c->live_ = false;
+        Guarded(c, "OnDisable", [c] { c->OnDisable(); });
+    }
+    if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+    if (!self) return;
+    c->handle_->target = nullptr;
+    auto& list = c->owner_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+    if (it != list.end()) list.erase(it);  // runs ~Component, which leaves the runtime's list
+}
+
+void Runtime::Forget(Component* c) {
+    if (c->listIndex_ < components_.size() && components_[c->listIndex_] == c) {
+        components_[c->listIndex_] = nullptr;
+        ++tombstones_;
+    }
+}
+
+void Runtime::Forget(SceneObject* o) {
+    if (o->listIndex_ < objects_.size() && objects_[o->listIndex_] == o) {
+        objects_[o->listIndex_] = nullptr;
+        ++tombstones_;
+        --liveObjects_;
+    }
+}
+
+void Runtime::CompactLists() {
+    if (tombstones_ < 256 && tombstones_ * 4 < components_.size() + objects_.size()) return;
+    std::erase(components_, nullptr);
+    std::erase(objects_, nullptr);
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->listIndex_ = i;
+    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->listIndex_ = i;
+    tombstones_ = 0;
+}
+
+// ---- finds --------------------------------------------------------------------------------------
+
+SceneObject* Runtime::FindObject(std::string_view name) const {
+    for (SceneObject* o : objects_) {
+        if (o && !o->pendingDestroy_ && o->activeInHierarchy_ && o->name_ == name) return o;
+    }
+    return nullptr;
+}
+
+std::vector<SceneObject*> Runtime::FindObjectsWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> out;
+    for (SceneObject* o : objects_) {
+        if (o && !o->pendingDestroy_ && o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o);
+    }
+    return out;
+}
+
+SceneObject* Runtime::FindObjectWithTag(std::string_view tag) const {
+    for (SceneObject* o : objects_) {
+        if (o && !o->pendingDestroy_ && o->activeInHierarchy_ && o->tag_ == tag) return o;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// The device's UTC wall clock, as 100-ns ticks since 0001-01-01T00:00:00Z. Every time-of-day read
+// of the game goes through it, so tests can freeze it, jump it across midnight, or let it follow
+// the frames.
+
+#include <cstdint>
+
+namespace engine {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual int64_t UtcNowTicks() const = 0;
+    // Called at the start of each frame with the unscaled frame length.
+    virtual void OnFrame(double /*unscaledSeconds*/) {}
+
+    static constexpr int64_t kTicksPerSecond = 10'000'000;
+    // Ticks between 0001-01-01 and the Unix epoch.
+    static constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
+};
+
+class SystemClock final : public Clock {
+public:
+    int64_t UtcNowTicks() const override;
+};
+
+class FakeClock final : public Clock {
+public:
+    explicit FakeClock(int64_t ticks = kUnixEpochTicks + 1'700'000'000LL * kTicksPerSecond) : ticks_(ticks) {}
+
+    int64_t UtcNowTicks() const override { return ticks_; }
+    void OnFrame(double unscaledSeconds) override {
+        if (follow_) Advance(unscaledSeconds);
+    }
+
+    void Set(int64_t ticks) { ticks_ = ticks; }
+    void SetUnixSeconds(int64_t seconds) { ticks_ = kUnixEpochTicks + seconds * kTicksPerSecond; }
+    void Advance(double seconds) { ticks_ += static_cast<int64_t>(seconds * kTicksPerSecond); }
+    // Frozen (the default) or advancing with unscaled frame time.
+    void SetFollow(bool follow) { follow_ = follow; }
+
+private:
+    int64_t ticks_;
+    bool follow_ = false;
+};
+
+}  // namespace engine

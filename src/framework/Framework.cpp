@@ -1,0 +1,2 @@
+// Keeps the framework library a real target until its first module lands.
+namespace brume {}
