@@ -38,6 +38,8 @@ Runtime::Runtime() {
     clock_ = std::make_unique<SystemClock>();
     routines_ = std::make_unique<RoutineScheduler>();
     scenes_ = std::make_unique<SceneManager>();
+    device_ = std::make_unique<Device>();
+    web_ = std::make_unique<Web>();
 }
 
 Runtime::~Runtime() {
@@ -48,6 +50,7 @@ Runtime::~Runtime() {
     // Modules go newest first: later modules may hold handles into earlier ones.
     while (!modules_.empty()) modules_.pop_back();
     scenes_.reset();
+    web_.reset();
     RunStaticResets();
     gCurrent = nullptr;
 }
@@ -84,6 +87,7 @@ void Runtime::Tick(double u) {
     time_.BeginFrame(u);                                                          // F0
     clock_->OnFrame(u);
     scenes_->ProcessDue(time_.frameCount());                                      // F1
+    web_->Poll(time_.frameCount(), time_.unscaledTime());
     for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnAsyncPhase();
     for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnInputPhase();     // F2
     RunStartPhase();                                                              // F3

@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/device/Device.h"
+#include "engine/device/Web.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/RuntimeModule.h"
 #include "engine/scene/SceneManager.h"
@@ -44,6 +46,11 @@ public:
     FakeClock& UseFakeClock();
     void SetClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
     SceneManager& scenes() { return *scenes_; }
+    // Device information (language, region, reachability, identifier, data folder, screen).
+    Device& device() { return *device_; }
+    // HTTP requests: the scripted fake unless a real client is set.
+    Web& web() { return *web_; }
+    void SetWeb(std::unique_ptr<Web> web) { web_ = std::move(web); }
     RoutineScheduler& routines() { return *routines_; }
 
     // Application notices, delivered between frames to every live component in creation order.
@@ -124,6 +131,8 @@ private:
     FrameClock time_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<Device> device_;
+    std::unique_ptr<Web> web_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::vector<std::unique_ptr<RuntimeModule>> modules_;
     std::unordered_map<std::type_index, size_t> moduleIndex_;

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+Scene::Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {}
+
 Scene::~Scene() = default;
 
 std::vector<SceneObject*> Scene::rootObjects() const {

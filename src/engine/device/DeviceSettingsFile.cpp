@@ -1,0 +1,161 @@
+#include "engine/device/DeviceSettingsFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Applies one key's value; returns what was wrong with it, or nothing.
+using KeyReader = std::function<std::optional<std::string>(const Json&, DeviceSettings&)>;
+
+std::optional<std::string> ReadText(const Json& value, std::string& out) {
+    if (!value.is_string()) return "expected a text";
+    out = value.get<std::string>();
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadPositiveInt(const Json& value, int& out) {
+    if (!value.is_number_integer()) return "expected a positive integer";
+    const auto number = value.get<int64_t>();
+    if (number <= 0 || number > INT_MAX) return "expected a positive integer";
+    out = static_cast<int>(number);
+    return std::nullopt;
+}
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+std::optional<std::string> ReadRegion(const Json& value, std::optional<std::string>& out) {
+    if (value.is_null()) {
+        out.reset();
+        return std::nullopt;
+    }
+    const char* const kExpected = "expected a two-letter region code, or null when unavailable";
+    if (!value.is_string()) return kExpected;
+    auto code = value.get<std::string>();
+    if (code.size() != 2 || !IsAsciiLetter(code[0]) || !IsAsciiLetter(code[1])) return kExpected;
+    out = std::move(code);
+    return std::nullopt;
+}
+
+template <class Enum>
+std::optional<std::string> ReadEnum(const Json& value, bool (*isKnown)(int), Enum& out) {
+    if (!value.is_number_integer()) return "expected an integer";
+    const auto number = value.get<int64_t>();
+    if (number < INT_MIN || number > INT_MAX || !isKnown(static_cast<int>(number))) {
+        return "unknown value " + std::to_string(number);
+    }
+    out = static_cast<Enum>(number);
+    return std::nullopt;
+}
+
+const std::map<std::string, KeyReader, std::less<>>& KeyReaders() {
+    static const std::map<std::string, KeyReader, std::less<>> readers = {
+        {"language",
+         [](const Json& v, DeviceSettings& s) {
+             return ReadEnum(
+                 v, +[](int i) { return IsKnownSystemLanguage(i); }, s.systemLanguage);
+         }},
+        {"region", [](const Json& v, DeviceSettings& s) { return ReadRegion(v, s.region); }},
+        {"reachability",
+         [](const Json& v, DeviceSettings& s) {
+             return ReadEnum(
+                 v, +[](int i) { return IsKnownNetworkReachability(i); }, s.reachability);
+         }},
+        {"deviceUniqueIdentifier",
+         [](const Json& v, DeviceSettings& s) { return ReadText(v, s.deviceUniqueIdentifier); }},
+        {"version", [](const Json& v, DeviceSettings& s) { return ReadText(v, s.version); }},
+        {"appId", [](const Json& v, DeviceSettings& s) { return ReadText(v, s.appId); }},
+        {"screenWidth", [](const Json& v, DeviceSettings& s) { return ReadPositiveInt(v, s.screenWidth); }},
+        {"screenHeight", [](const Json& v, DeviceSettings& s) { return ReadPositiveInt(v, s.screenHeight); }},
+    };
+    return readers;
+}
+
+// The data reaches the disk before the rename makes it the file, so a power cut leaves either the
+// old file or the new one, never an empty one.
+bool WriteAndSync(const std::filesystem::path& path, const std::string& text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += static_cast<size_t>(n);
+    }
+    const bool synced = written == text.size() && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
+
+std::string ErrorAt(std::string_view fileName, std::string_view key, std::string_view what) {
+    std::string error(fileName);
+    error += ": /";
+    error += key;
+    error += ": ";
+    error += what;
+    return error;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadDeviceSettings(const std::string& text, std::string_view fileName,
+                                              DeviceSettings& settings) {
+    const Json root = Json::parse(text, nullptr, false);
+    if (root.is_discarded()) return std::string(fileName) + ": not valid JSON";
+    if (!root.is_object()) return std::string(fileName) + ": expected a JSON object";
+
+    DeviceSettings read = settings;
+    for (const auto& [key, value] : root.items()) {
+        const auto reader = KeyReaders().find(key);
+        if (reader == KeyReaders().end()) return ErrorAt(fileName, key, "unknown key");
+        if (auto error = reader->second(value, read)) return ErrorAt(fileName, key, *error);
+    }
+    settings = std::move(read);
+    return std::nullopt;
+}
+
+std::string DeviceSettingsToJson(const DeviceSettings& settings) {
+    Json root = Json::object();
+    root["language"] = static_cast<int>(settings.systemLanguage);
+    root["region"] = settings.region ? Json(*settings.region) : Json(nullptr);
+    root["reachability"] = static_cast<int>(settings.reachability);
+    root["deviceUniqueIdentifier"] = settings.deviceUniqueIdentifier;
+    root["version"] = settings.version;
+    root["appId"] = settings.appId;
+    root["screenWidth"] = settings.screenWidth;
+    root["screenHeight"] = settings.screenHeight;
+    return root.dump(2) + "\n";
+}
+
+std::optional<std::string> WriteDeviceSettingsFile(const std::filesystem::path& file,
+                                                   const DeviceSettings& settings) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (ec) return file.string() + ": cannot create its folder: " + ec.message();
+
+    auto temporary = file;
+    temporary += ".tmp";
+    if (!WriteAndSync(temporary, DeviceSettingsToJson(settings))) {
+        std::filesystem::remove(temporary, ec);
+        return file.string() + ": cannot write the settings file";
+    }
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return file.string() + ": cannot replace the settings file: " + ec.message();
+    }
+    return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// HTTP GET for the game: Get starts a request, Poll (once per frame, in the async-completions
+// phase) makes finished ones done. Every request has a time-out. Requests go to one back end,
+// the scripted fake by default or the real client (CurlWebBackend).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/device/WebBackend.h"
+#include "engine/device/WebRequest.h"
+
+namespace engine {
+
+class FakeWebBackend;
+
+struct WebRequestLogEntry {
+    std::string url;
+    // The frame the request was made in.
+    int64_t frame = 0;
+};
+
+// Main thread only: the frame loop and the game call it; only the real back end uses workers.
+class Web {
+public:
+    // Used when a caller gives no time-out, or one that is not a positive number of seconds.
+    static constexpr double kDefaultTimeoutSeconds = 10.0;
+
+    // The scripted fake: no request leaves the process.
+    Web();
+    explicit Web(std::unique_ptr<WebBackend> backend);
+    ~Web();
+    Web(const Web&) = delete;
+    Web& operator=(const Web&) = delete;
+
+    // Starts a GET. Only http and https addresses are sent; any other ends as a Network error at
+    // the next Poll, like every other failure.
+    std::shared_ptr<WebRequest> Get(std::string url, double timeoutSeconds = kDefaultTimeoutSeconds);
+
+    // Main thread, once per frame: the frame loop's count and unscaled time since start-up.
+    void Poll(int64_t frameCount, double unscaledTime);
+
+    // Every request made, oldest first.
+    const std::vector<WebRequestLogEntry>& requestLog() const { return requestLog_; }
+
+    WebBackend& backend() { return *backend_; }
+    // The scripted fake, or null when the real client is in use.
+    FakeWebBackend* fake();
+
+private:
+    std::unique_ptr<WebBackend> backend_;
+    WebTime now_;
+    std::vector<WebRequestLogEntry> requestLog_;
+    // Requests refused before reaching the back end; they fail at the next Poll.
+    std::vector<std::shared_ptr<WebRequest>> refused_;
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/device/WebRequest.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+std::string DefaultErrorText(const WebResult& result, double timeoutSeconds) {
+    switch (result.error) {
+        case WebErrorKind::None:
+            return {};
+        case WebErrorKind::Network:
+            return "network error";
+        case WebErrorKind::Protocol:
+            return "HTTP " + std::to_string(result.statusCode);
+        case WebErrorKind::Timeout:
+            return "timed out after " + std::to_string(std::lround(timeoutSeconds * 1000)) + " ms";
+    }
+    return {};
+}
+
+}  // namespace
+
+const char* ToString(WebErrorKind kind) {
+    switch (kind) {
+        case WebErrorKind::None:
+            return "None";
+        case WebErrorKind::Network:
+            return "Network";
+        case WebErrorKind::Protocol:
+            return "Protocol";
+        case WebErrorKind::Timeout:
+            return "Timeout";
+    }
+    return "?";
+}
+
+void WebRequest::Finish(WebResult result, std::string errorText) {
+    if (isDone()) return;
+    if (result.error == WebErrorKind::None && result.statusCode >= 400) {
+        result.error = WebErrorKind::Protocol;
+    }
+    if (result.error == WebErrorKind::Network || result.error == WebErrorKind::Timeout) {
+        result.statusCode = 0;
+        result.body.clear();
+    }
+    result_ = std::move(result);
+    if (result_.error == WebErrorKind::None) {
+        Complete();
+        return;
+    }
+    if (errorText.empty()) errorText = DefaultErrorText(result_, timeoutSeconds_);
+    Fail(std::move(errorText));
+}
+
+}  // namespace engine
