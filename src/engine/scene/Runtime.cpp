@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/io/Log.h"
+#include "engine/rt/MainThread.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/StaticReset.h"
@@ -33,6 +34,7 @@ Runtime::Runtime() {
     if (gCurrent) throw std::logic_error("an engine context already exists");
     gCurrent = this;
     mainThread_ = std::this_thread::get_id();
+    MainThread::SetCurrent();
     Log::Reset();
     RunStaticResets();
     clock_ = std::make_unique<SystemClock>();
@@ -152,6 +154,11 @@ void Runtime::RunUpdatePhase() {
     }
 }
 
+Preferences& Runtime::preferences() {
+    if (!preferences_) preferences_ = std::make_unique<Preferences>(device_->persistentDataPath());
+    return *preferences_;
+}
+
 void Runtime::SendApplicationPause(bool paused) {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -159,6 +166,7 @@ void Runtime::SendApplicationPause(bool paused) {
         if (!c || !c->live_ || c->pendingDestroy_) continue;
         Guarded(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
     }
+    if (paused && preferences_) preferences_->Save();
 }
 
 void Runtime::SendApplicationFocus(bool focused) {

@@ -15,6 +15,8 @@
 
 #include "engine/device/Device.h"
 #include "engine/device/Web.h"
+#include "engine/io/Preferences.h"
+#include "engine/rt/Random.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/RuntimeModule.h"
 #include "engine/scene/SceneManager.h"
@@ -51,6 +53,11 @@ public:
     // HTTP requests: the scripted fake unless a real client is set.
     Web& web() { return *web_; }
     void SetWeb(std::unique_ptr<Web> web) { web_ = std::move(web); }
+    // The one random source of the run; every draw of the game goes through it.
+    Random& random() { return random_; }
+    void SetSeed(uint64_t seed) { random_.SetSeed(seed); }
+    // Key-value preferences in the device's data folder, opened on first use and saved on pause.
+    Preferences& preferences();
     RoutineScheduler& routines() { return *routines_; }
 
     // Application notices, delivered between frames to every live component in creation order.
@@ -79,6 +86,7 @@ public:
         for (Component* c : components_) {
             if (!c || c->pendingDestroy_) continue;
             if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
+            if (includeInactive && IsHidden(c->gameObject())) continue;
             if (auto* t = dynamic_cast<T*>(c)) return t;
         }
         return nullptr;
@@ -89,6 +97,7 @@ public:
         for (Component* c : components_) {
             if (!c || c->pendingDestroy_) continue;
             if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
+            if (includeInactive && IsHidden(c->gameObject())) continue;
             if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         }
         return out;
@@ -111,6 +120,8 @@ private:
     friend class SceneManager;
 
     SceneObject* CreateObject(std::string name, SceneObject* parent);
+    // In the hidden scene (a loaded template): never active, and invisible even to include-inactive finds.
+    bool IsHidden(const SceneObject& o) const { return o.scene() == &scenes_->hiddenScene(); }
     void OnAttached(Component* c);
     void SyncTree(SceneObject* root);
     void SyncComponent(Component* c);
@@ -133,6 +144,8 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<Device> device_;
     std::unique_ptr<Web> web_;
+    std::unique_ptr<Preferences> preferences_;
+    Random random_{1};
     std::unique_ptr<RoutineScheduler> routines_;
     std::vector<std::unique_ptr<RuntimeModule>> modules_;
     std::unordered_map<std::type_index, size_t> moduleIndex_;

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-SceneManager::SceneManager() : persistent_(std::make_unique<Scene>(-1, "DontDestroyOnLoad")) {
+SceneManager::SceneManager()
+    : persistent_(std::make_unique<Scene>(-1, "DontDestroyOnLoad")), hidden_(std::make_unique<Scene>(-1, "Hidden")) {
     // Objects made before any load (tests, tools) live in an untitled scene that the first
     // single-mode load replaces.
     scenes_.push_back(std::make_unique<Scene>(-1, "Untitled"));
@@ -44,6 +45,14 @@ AsyncOperationPtr SceneManager::UnloadSceneAsync(int buildIndex) {
     const int64_t frame = Runtime::Current().time().frameCount();
     pending_.push_back({buildIndex, LoadSceneMode::Additive, true, frame + latencyFrames_, op});
     return op;
+}
+
+SceneObject* SceneManager::CreateHiddenRoot(std::string name) {
+    Scene* saved = building_;
+    building_ = hidden_.get();
+    SceneObject* root = SceneObject::Create(std::move(name));
+    building_ = saved;
+    return root;
 }
 
 bool SceneManager::SetActiveScene(Scene* scene) {
@@ -153,6 +162,7 @@ void SceneManager::DestroyAll() {
     active_ = nullptr;
     Runtime& rt = Runtime::Current();
     while (!persistent_->roots_.empty()) rt.DestroyNow(persistent_->roots_.back().get());
+    while (!hidden_->roots_.empty()) rt.DestroyNow(hidden_->roots_.back().get());
 }
 
 }  // namespace engine

@@ -47,6 +47,11 @@ public:
     // Loaded scenes in load order, the persistent scene last when it holds anything.
     std::vector<Scene*> loadedScenes() const;
     Scene& persistentScene() { return *persistent_; }
+    // Holds what the game must not see (loaded templates): never listed, never unloaded, skipped by
+    // finds that include inactive objects. Destroyed with the engine context.
+    Scene& hiddenScene() { return *hidden_; }
+    // A new root object in the hidden scene.
+    SceneObject* CreateHiddenRoot(std::string name);
     // The scene new root objects go to: the one being built, else the active scene.
     Scene* sceneForNewObjects() const { return building_ ? building_ : active_; }
 
@@ -74,6 +79,7 @@ private:
     std::vector<SceneDefinition> buildList_;
     std::vector<std::unique_ptr<Scene>> scenes_;  // loaded, in load order
     std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> hidden_;
     Scene* active_ = nullptr;
     Scene* building_ = nullptr;
     std::vector<Pending> pending_;

@@ -1,11 +1,30 @@
 #include "engine/scene/Transform.h"
 
+#include <cmath>
+
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
 namespace {
 
 float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+
+// The rotation q as seen through a parent whose scale has the signs of `scale`: conjugating by the
+// reflection diag(sx, sy, sz) keeps the axis components that the reflection keeps, and reverses the
+// turning sense when the reflection has an odd number of flips. It is its own inverse.
+Quaternion ThroughMirror(Quaternion q, Vector3 scale) {
+    const float sx = scale.x < 0.0f ? -1.0f : 1.0f;
+    const float sy = scale.y < 0.0f ? -1.0f : 1.0f;
+    const float sz = scale.z < 0.0f ? -1.0f : 1.0f;
+    return {sy * sz * q.x, sx * sz * q.y, sx * sy * q.z, q.w};
+}
+
+// A turn about z by `radians`, computed in double so that quarter and half turns come out clean.
+Quaternion TurnAboutZ(double radians) {
+    return {0.0f, 0.0f, static_cast<float>(std::sin(radians * 0.5)), static_cast<float>(std::cos(radians * 0.5))};
+}
+
+bool InXYPlane(Vector3 v) { return std::abs(v.z) <= 1e-6f * v.magnitude(); }
 
 }  // namespace
 
@@ -37,14 +56,23 @@ void Transform::SetPosition(Vector3 world) {
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
 }
 
-Quaternion Transform::rotation() const {
+Transform::RotationAndScale Transform::worldRotationAndScale() const {
     const Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    if (!p) return {localRotation_, localScale_};
+    const RotationAndScale above = p->worldRotationAndScale();
+    return {above.rotation * ThroughMirror(localRotation_, above.scale), Vector3::Scale(above.scale, localScale_)};
 }
+
+Quaternion Transform::rotation() const { return worldRotationAndScale().rotation; }
 
 void Transform::SetRotation(Quaternion q) {
     const Transform* p = parent();
-    localRotation_ = (p ? p->rotation().Inverse() * q : q).Normalized();
+    if (!p) {
+        localRotation_ = q.Normalized();
+        return;
+    }
+    const RotationAndScale above = p->worldRotationAndScale();
+    localRotation_ = ThroughMirror(above.rotation.Inverse() * q, above.scale).Normalized();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -54,6 +82,35 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::Rotate(Vector3 eulerDegrees) {
     localRotation_ = (localRotation_ * Quaternion::Euler(eulerDegrees)).Normalized();
+}
+
+void Transform::Rotate(Vector3 axis, float degrees) {
+    localRotation_ = (localRotation_ * Quaternion::AngleAxis(degrees, axis)).Normalized();
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
+    const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
+    SetPosition(point + turn * (position() - point));
+    SetRotation(turn * rotation());
+}
+
+void Transform::SetRight(Vector3 direction) {
+    if (direction.normalized() == Vector3::zero()) return;
+    if (InXYPlane(direction)) {
+        SetRotation(TurnAboutZ(std::atan2(static_cast<double>(direction.y), static_cast<double>(direction.x))));
+    } else {
+        SetRotation(Quaternion::FromToRotation(Vector3::right(), direction));
+    }
+}
+
+void Transform::SetUp(Vector3 direction) {
+    if (direction.normalized() == Vector3::zero()) return;
+    if (InXYPlane(direction)) {
+        // The up axis (0, 1) turned by a is (-sin a, cos a).
+        SetRotation(TurnAboutZ(std::atan2(-static_cast<double>(direction.x), static_cast<double>(direction.y))));
+    } else {
+        SetRotation(Quaternion::FromToRotation(Vector3::up(), direction));
+    }
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

@@ -1,6 +1,13 @@
 #pragma once
 // Position, rotation and scale of a scene object, local to its parent, with world-space reads and
 // writes. The hierarchy itself lives on SceneObject; Transform forwards the usual tree calls.
+//
+// World placement is position() + rotation() * (lossyScale() ⊙ local point). A mirrored parent (an
+// odd number of negative scale components) reverses the turning sense of everything below it, so
+// the world rotation of a child seen through it is the child's local rotation mirrored; that keeps
+// the decomposition above exact, and keep-world reparenting (SetParent with worldPositionStays)
+// keeps what the object looks like. It is exact unless a rotated child sits under a non-uniformly
+// scaled parent, where no rotation and scale pair can say the sheared result.
 
 #include <string_view>
 
@@ -36,10 +43,22 @@ public:
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     // World scale as far as a vector can say it (exact without rotated non-uniform parents).
     Vector3 lossyScale() const;
+    // The world rotation and the world scale from one walk up the tree (collision shapes need both).
+    struct RotationAndScale {
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    RotationAndScale worldRotationAndScale() const;
 
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
     Vector3 forward() const { return rotation() * Vector3::forward(); }
+    // Turns the object so that its right (or up) axis points along `direction`. A direction in the
+    // x-y plane turns it about z only, by atan2, so the exactly opposite direction is a half turn
+    // about z like its neighbours rather than a flip about another axis. A zero direction names no
+    // axis and changes nothing.
+    void SetRight(Vector3 direction);
+    void SetUp(Vector3 direction);
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
@@ -48,6 +67,12 @@ public:
 
     // Rotates about the object's own axes (local space) by Euler degrees.
     void Rotate(Vector3 eulerDegrees);
+    // Rotates by `degrees` about `axis` given in the object's own axes (Vector3::forward() turns it
+    // in its own plane).
+    void Rotate(Vector3 axis, float degrees);
+    // Turns position and rotation by `degrees` about the world axis `axis` through the world point
+    // `point`.
+    void RotateAround(Vector3 point, Vector3 axis, float degrees);
     void Translate(Vector3 delta) { SetPosition(position() + delta); }
 
     // Tree forwarding.
