@@ -1,6 +1,23 @@
-#include <cstdio>
+// duel: boots the game as a phone would and runs it headless. Only wiring lives here.
 
-int main() {
-    std::puts("duel");
-    return 0;
+#include <iostream>
+#include <variant>
+
+#include "app/AppOptions.h"
+#include "app/DuelRun.h"
+
+int main(int argc, char** argv) {
+    try {
+        const duel::ParsedOptions parsed = duel::ParseOptions(argc, argv);
+        if (const auto* exit = std::get_if<duel::OptionsExit>(&parsed)) {
+            (exit->code == 0 ? std::cout : std::cerr) << exit->text << "\n";
+            return exit->code;
+        }
+        return duel::RunDuel(std::get<duel::AppOptions>(parsed), std::cout, std::cerr);
+    } catch (const std::exception& e) {
+        std::cerr << "duel: " << e.what() << "\n";
+    } catch (...) {
+        std::cerr << "duel: an unknown error stopped the run\n";
+    }
+    return 1;
 }

@@ -93,7 +93,11 @@ void SceneManager::ProcessDue(int64_t frame) {
 void SceneManager::CarryOutLoad(const Pending& p) {
     Runtime& rt = Runtime::Current();
     if (p.mode == LoadSceneMode::Single) {
-        while (!scenes_.empty()) DestroyScene(scenes_.front().get());
+        while (!scenes_.empty()) {
+            Scene* replaced = scenes_.front().get();
+            if (onSceneUnloaded && replaced->buildIndex() >= 0) onSceneUnloaded(*replaced);
+            DestroyScene(replaced);
+        }
         active_ = nullptr;
     }
     const SceneDefinition& def = buildList_[static_cast<size_t>(p.buildIndex)];

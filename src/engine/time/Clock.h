@@ -3,6 +3,7 @@
 // of the game goes through it, so tests can freeze it, jump it across midnight, or let it follow
 // the frames.
 
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -33,14 +34,24 @@ public:
         if (follow_) Advance(unscaledSeconds);
     }
 
-    void Set(int64_t ticks) { ticks_ = ticks; }
+    void Set(int64_t ticks) {
+        ticks_ = ticks;
+        carry_ = 0.0;
+    }
     void SetUnixSeconds(int64_t seconds) { ticks_ = kUnixEpochTicks + seconds * kTicksPerSecond; }
-    void Advance(double seconds) { ticks_ += static_cast<int64_t>(seconds * kTicksPerSecond); }
+    void Advance(double seconds) {
+        // Carry the fraction of a tick, so that following 1/60 s frames never drifts.
+        const double exact = seconds * kTicksPerSecond + carry_;
+        const auto whole = static_cast<int64_t>(std::floor(exact));
+        carry_ = exact - static_cast<double>(whole);
+        ticks_ += whole;
+    }
     // Frozen (the default) or advancing with unscaled frame time.
     void SetFollow(bool follow) { follow_ = follow; }
 
 private:
     int64_t ticks_;
+    double carry_ = 0.0;
     bool follow_ = false;
 };
 

@@ -1,0 +1,69 @@
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <system_error>
+
+namespace duel {
+namespace {
+
+constexpr int kBadCommandLine = 2;
+
+// CLI11 messages may span lines; a command-line error is always reported on one.
+std::string OneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+// A validator for a whole number in [0, max] written in plain digits. CLI11's own conversion would
+// take "-1" as a huge unsigned value and clamp an overflow to the maximum, so a typo would run
+// silently with another seed; this refuses both.
+template <class T>
+std::function<std::string(const std::string&)> WholeNumber() {
+    return [](const std::string& text) -> std::string {
+        T value{};
+        const char* end = text.data() + text.size();
+        const bool digitsOnly = !text.empty() && std::all_of(text.begin(), text.end(),
+                                                             [](char c) { return c >= '0' && c <= '9'; });
+        const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+        if (digitsOnly && ec == std::errc() && ptr == end) return {};
+        return "expected a whole number from 0 to " + std::to_string(std::numeric_limits<T>::max()) +
+               ", got \"" + text + "\"";
+    };
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(int argc, const char* const* argv) {
+    AppOptions options;
+    std::string dataDir = options.dataDir.string();
+    CLI::App cli{"duel: the headless game, booted as a phone would boot it", "duel"};
+    cli.add_option("--data-dir", dataDir, "Folder of the saved profile (created when missing)")
+        ->capture_default_str()
+        ->type_name("PATH")
+        ->check([](const std::string& value) { return value.empty() ? "must not be empty" : ""; });
+    cli.add_option("--seed", options.seed, "Seed of every random draw")
+        ->capture_default_str()
+        ->type_name("UINT64")
+        ->check(WholeNumber<std::uint64_t>());
+    cli.add_option("--frames", options.frames, "Frames of 1/60 s to run")
+        ->capture_default_str()
+        ->type_name("COUNT")
+        ->check(WholeNumber<int>());
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::string help = cli.help();
+        while (!help.empty() && help.back() == '\n') help.pop_back();
+        return OptionsExit{0, help};
+    } catch (const CLI::ParseError& e) {
+        return OptionsExit{kBadCommandLine, "duel: " + OneLine(e.what())};
+    }
+    options.dataDir = dataDir;
+    return options;
+}
+
+}  // namespace duel

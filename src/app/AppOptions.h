@@ -1,0 +1,28 @@
+#pragma once
+// The command line of `duel`.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <variant>
+
+namespace duel {
+
+struct AppOptions {
+    std::filesystem::path dataDir = ".duel";  // the profile and device files; created when missing
+    std::uint64_t seed = 1;                   // fixes every random draw of the run
+    int frames = 120;                         // frames of 1/60 s to run
+};
+
+// The command line asked to stop at once: for help (code 0, text for stdout) or because it was
+// wrong (code 2, a one-line error for stderr).
+struct OptionsExit {
+    int code = 0;
+    std::string text;
+};
+
+using ParsedOptions = std::variant<AppOptions, OptionsExit>;
+
+ParsedOptions ParseOptions(int argc, const char* const* argv);
+
+}  // namespace duel

@@ -1,0 +1,32 @@
+#pragma once
+// What the engine context's audio did, for tests: every play, stop, pause, unpause and volume
+// change of every audio source, in order, and the listener volume. Nothing is played aloud.
+
+#include <vector>
+
+#include "engine/media/AudioRecord.h"
+#include "engine/scene/RuntimeModule.h"
+
+namespace engine {
+
+class AudioRecorder final : public RuntimeModule {
+public:
+    static AudioRecorder& Current();
+
+    void Record(AudioRecord record) { records_.push_back(std::move(record)); }
+    const std::vector<AudioRecord>& records() const { return records_; }
+    void Clear() { records_.clear(); }
+
+private:
+    std::vector<AudioRecord> records_;
+};
+
+// The global listener volume in [0, 1] (the ad adapter silences the game during full-screen ads).
+class AudioListener {
+public:
+    static float volume();
+    // Clamped to [0, 1]; a value that is not a number is ignored.
+    static void SetVolume(float volume);
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/media/RegisterMediaComponents.h"
+
+#include "engine/media/AudioSource.h"
+#include "engine/res/RegisterComponent.h"
+
+namespace engine {
+
+void RegisterMediaComponents() {
+    static const bool registered = [] {
+        RegisterComponent<AudioSource>("AudioSource");
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#pragma once
+// The mobile backend simulated locally. Tests script what it answers and when; it records every
+// call, and the analytics events it accepts, in order, also appending each event as a JSON line to
+// <data folder>/analytics.jsonl.
+//
+// Asynchronous answers complete on a worker thread through SdkDelivery (one frame after the call
+// unless scripted otherwise), and the state they change (defaults, fetched and active values, fetch
+// information) changes on that worker, as in the real service.
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/sdk/JsonLinesFile.h"
+#include "engine/sdk/MobileBackend.h"
+#include "engine/sdk/ReplyDelay.h"
+#include "engine/sdk/SdkCallLog.h"
+
+namespace engine {
+
+class SdkDelivery;
+
+using RemoteValues = KeyValueMap<std::string, std::string>;
+
+// How one fetch ends.
+struct FetchScript {
+    bool succeeds = true;
+    FetchFailureReason reason = FetchFailureReason::Error;  // when it fails
+    double throttleSeconds = 0.0;                           // when it fails as throttled
+    ReplyDelay delay = ReplyDelay::Frames(1);
+};
+
+struct AnalyticsEvent {
+    std::int64_t frame = 0;
+    std::string name;
+    VariantMap parameters;
+};
+
+class SimulatedMobileBackend final : public MobileBackend {
+public:
+    SimulatedMobileBackend(SdkDelivery& delivery, std::string installationId);
+
+    // Scripting.
+    void SetDependencyStatus(DependencyStatus status) { dependencyStatus_ = status; }
+    // The delay of the dependency check, set-defaults, activate and installation-id answers.
+    void SetReplyDelay(ReplyDelay delay) { replyDelay_ = delay; }
+    // What the server holds; a successful fetch brings the values as they are when it completes.
+    void SetRemoteValues(RemoteValues values) { remoteValues_ = std::move(values); }
+    // The outcome of every fetch without a queued script of its own.
+    void SetFetchScript(FetchScript script) { fetchScript_ = script; }
+    // The outcome of the next fetch only; several queue up in order.
+    void QueueFetchScript(FetchScript script) { queuedFetches_.push_back(script); }
+    void SetInstallationId(std::string id) { installationId_ = std::move(id); }
+
+    // Observation.
+    const SdkCallLog& calls() const { return calls_; }
+    const std::vector<AnalyticsEvent>& events() const { return events_; }
+    const std::string& userId() const { return userId_; }
+    bool analyticsCollectionEnabled() const { return collectionEnabled_; }
+    static constexpr const char* kEventsFile = "analytics.jsonl";
+
+    TaskPtr<DependencyStatus> CheckDependencies() override;
+    TaskPtr<void> SetDefaults(ConfigDefaults defaults) override;
+    TaskPtr<void> Fetch() override;
+    TaskPtr<bool> Activate() override;
+    ConfigValue GetValue(std::string_view key) const override;
+    ConfigInfo info() const override { return info_; }
+    TaskPtr<std::string> GetInstallationId() override;
+    void SetUserId(std::string userId) override;
+    void SetAnalyticsCollectionEnabled(bool enabled) override;
+    void LogEvent(std::string name, VariantMap parameters = {}) override;
+
+private:
+    FetchScript NextFetchScript();
+    void FinishFetch(const FetchScript& script, const TaskPtr<void>& task);
+
+    SdkDelivery& delivery_;
+    SdkCallLog calls_;
+
+    DependencyStatus dependencyStatus_ = DependencyStatus::Available;
+    ReplyDelay replyDelay_ = ReplyDelay::Frames(1);
+    FetchScript fetchScript_;
+    std::deque<FetchScript> queuedFetches_;
+    std::string installationId_;
+
+    RemoteValues remoteValues_;
+    RemoteValues defaults_;
+    RemoteValues active_;
+    std::optional<RemoteValues> fetched_;  // brought by a fetch, not yet activated
+    ConfigInfo info_;
+
+    std::string userId_;
+    bool collectionEnabled_ = true;
+    std::vector<AnalyticsEvent> events_;
+    JsonLinesFile eventsFile_{kEventsFile};
+};
+
+}  // namespace engine

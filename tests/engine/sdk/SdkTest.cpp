@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/io/Json.h"
+#include "engine/routine/Routine.h"
+#include "engine/rt/DateTime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/sdk/Sdk.h"
+#include "engine/sdk/SdkDelivery.h"
+#include "engine/testkit/Expect.h"
+#include "engine/testkit/Harness.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+
+using testkit::EventRecorder;
+using testkit::Recorded;
+
+template <class V>
+KeyValueMap<std::string, V> Map(std::initializer_list<std::pair<std::string, V>> entries) {
+    KeyValueMap<std::string, V> out;
+    for (const auto& [key, value] : entries) out.Set(key, value);
+    return out;
+}
+
+std::vector<Json> ReadJsonLines(const std::filesystem::path& file) {
+    std::vector<Json> out;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        auto json = ParseJson(line);
+        EXPECT_TRUE(json.has_value()) << line;
+        if (json) out.push_back(*json);
+    }
+    return out;
+}
+
+class SdkTest : public ::testing::Test {
+protected:
+    testkit::Harness h;
+    Sdk& sdk = Sdk::Current();
+    SimulatedMobileBackend& backend = sdk.simulatedBackend();
+    EventRecorder events;
+};
+
+TEST_F(SdkTest, WorkerCompletionsReachTheMainThreadInOrder) {
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::atomic<int> offMain{0};
+    auto watch = [&](auto task, std::string name) {
+        task->ContinueWith([&offMain, mainThread](const auto&) {
+            if (std::this_thread::get_id() != mainThread) ++offMain;
+        });
+        task->ContinueOnMain([this, mainThread, name](const auto& t) {
+            EXPECT_EQ(std::this_thread::get_id(), mainThread);
+            events.Record(name, Time::frameCount(), t.isDone());
+        });
+    };
+
+    backend.SetReplyDelay(ReplyDelay::Frames(2));
+    watch(backend.CheckDependencies(), "dependencies");
+    backend.QueueFetchScript({.delay = ReplyDelay::Frames(1)});
+    watch(backend.Fetch(), "fetch");
+    watch(backend.GetInstallationId(), "installation");  // due with the check: after it
+    backend.QueueFetchScript({.succeeds = false, .delay = ReplyDelay::Seconds(0.05)});
+    watch(backend.Fetch(), "failed fetch");
+    backend.QueueFetchScript({.delay = ReplyDelay::Never()});
+    auto never = backend.Fetch();
+    watch(never, "never");
+
+    EXPECT_TRUE(events.empty());  // never inside the call
+    h.RunFrames(5);
+    EXPECT_TRUE(Recorded(events, {"fetch(1, true)", "dependencies(2, true)", "installation(2, true)",
+                                  "failed fetch(3, true)"}));
+    EXPECT_EQ(offMain.load(), 4);
+    EXPECT_FALSE(never->isDone());
+}
+
+TEST_F(SdkTest, ContinuationAddedAfterCompletionRunsAtTheNextDeliveryNotInline) {
+    auto task = backend.GetInstallationId();
+    h.Tick();
+    ASSERT_TRUE(task->isDone());
+    EXPECT_EQ(task->result(), "installation-" + h.device().deviceUniqueIdentifier());
+    task->ContinueOnMain([this](const Task<std::string>&) { events.Record("late", Time::frameCount()); });
+    EXPECT_TRUE(events.empty());
+    h.Tick();
+    EXPECT_TRUE(Recorded(events, {"late(2)"}));
+}
+
+// Waits on a task as the game's remote-parameter service does.
+class Waiter : public Behaviour {
+public:
+    EventRecorder* events = nullptr;
+    Routine WaitFor(TaskPtr<bool> task) {
+        co_await std::static_pointer_cast<AsyncOperation>(task);
+        events->Record("activated", task->result(), Time::frameCount());
+    }
+};
+
+TEST_F(SdkTest, RemoteConfigurationDefaultsFetchAndActivate) {
+    backend.SetRemoteValues(Map<std::string>({{"ads_interval", "45"}, {"tournament_on", "yes"}}));
+    backend.SetDefaults(Map<ConfigDefault>(
+        {{"ads_interval", std::int64_t{30}}, {"ratio", 0.25}, {"name", std::string("duel")}}));
+    EXPECT_EQ(backend.GetValue("ads_interval").source(), ValueSource::Static);  // not yet in effect
+    h.Tick();
+    EXPECT_EQ(backend.GetValue("ads_interval").longValue(), 30);
+    EXPECT_EQ(backend.GetValue("ads_interval").source(), ValueSource::Default);
+    EXPECT_EQ(backend.GetValue("ratio").doubleValue(), 0.25);
+
+    backend.Fetch();
+    EXPECT_EQ(backend.info().lastFetchStatus, LastFetchStatus::Pending);
+    h.Tick();
+    EXPECT_EQ(backend.info().lastFetchStatus, LastFetchStatus::Success);
+    EXPECT_EQ(backend.info().fetchTimeTicks, Time::utcNowTicks());
+    EXPECT_EQ(backend.GetValue("ads_interval").longValue(), 30);  // fetched, not active yet
+
+    auto* waiter = SceneObject::Create("config")->AddComponent<Waiter>();
+    waiter->events = &events;
+    waiter->StartCoroutine(waiter->WaitFor(backend.Activate()));
+    h.Tick();
+    const ConfigValue interval = backend.GetValue("ads_interval");
+    EXPECT_EQ(interval.source(), ValueSource::Remote);
+    EXPECT_EQ(interval.longValue(), 45);
+    EXPECT_TRUE(backend.GetValue("tournament_on").booleanValue());
+    EXPECT_EQ(backend.GetValue("name").stringValue(), "duel");  // defaults still answer the rest
+
+    waiter->StartCoroutine(waiter->WaitFor(backend.Activate()));  // nothing new to activate
+    h.Tick();
+    EXPECT_TRUE(Recorded(events, {"activated(true, 3)", "activated(false, 4)"}));
+
+    backend.QueueFetchScript(
+        {.succeeds = false, .reason = FetchFailureReason::Throttled, .throttleSeconds = 60});
+    auto failed = backend.Fetch();
+    h.Tick();
+    EXPECT_TRUE(failed->isFaulted());
+    EXPECT_EQ(backend.info().lastFetchStatus, LastFetchStatus::Failure);
+    EXPECT_EQ(backend.info().lastFetchFailureReason, FetchFailureReason::Throttled);
+    EXPECT_EQ(backend.info().throttledEndTimeTicks, Time::utcNowTicks() + 60 * DateTime::kTicksPerSecond);
+    EXPECT_EQ(backend.GetValue("ads_interval").longValue(), 45);  // a failed fetch changes nothing
+
+    EXPECT_EQ(backend.calls().lines(),
+              (std::vector<std::string>{"SetDefaults(ads_interval=30, ratio=0.25, name=duel)", "Fetch()",
+                                        "Activate()", "Activate()", "Fetch()"}));
+}
+
+TEST(ConfigValueTest, ConversionsOfTheServiceText) {
+    struct Case {
+        const char* text;
+        bool boolean;
+        std::int64_t integer;
+        double number;
+    };
+    const Case cases[] = {
+        {"1", true, 1, 1.0},        {"TRUE", true, 0, 0.0}, {"on", true, 0, 0.0}, {"false", false, 0, 0.0},
+        {"-12", false, -12, -12.0}, {"2.5", false, 0, 2.5}, {"", false, 0, 0.0},  {"seven", false, 0, 0.0},
+    };
+    for (const Case& c : cases) {
+        const ConfigValue v(c.text, ValueSource::Remote);
+        EXPECT_EQ(v.booleanValue(), c.boolean) << c.text;
+        EXPECT_EQ(v.longValue(), c.integer) << c.text;
+        EXPECT_EQ(v.doubleValue(), c.number) << c.text;
+    }
+    EXPECT_EQ(ConfigValue().source(), ValueSource::Static);
+    EXPECT_EQ(ConfigValue::TextOf(true), "true");
+    EXPECT_EQ(ConfigValue::TextOf(0.1), "0.1");
+}
+
+TEST_F(SdkTest, AnalyticsAndAttributionEventsAreRecordedAndAppendedAsJsonLines) {
+    backend.SetUserId("player-1");
+    VariantMap parameters;
+    parameters.Set("level", 3);
+    parameters.Set("ratio", 0.1f);
+    parameters.Set("mode", std::string("story"));
+    backend.LogEvent("level_start", parameters);
+    backend.SetAnalyticsCollectionEnabled(false);
+    backend.LogEvent("dropped");  // collection off: not kept
+    backend.SetAnalyticsCollectionEnabled(true);
+    h.Tick();
+    backend.LogEvent("level_end");
+
+    ASSERT_EQ(backend.events().size(), 2u);
+    EXPECT_EQ(backend.events()[1].frame, 1);
+    const auto lines = ReadJsonLines(h.dataFolder() / SimulatedMobileBackend::kEventsFile);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(DumpJson(lines[0]["parameters"]), R"({"level":3,"ratio":0.1,"mode":"story"})");
+    EXPECT_EQ(lines[0]["name"], "level_start");
+    EXPECT_EQ(lines[1]["frame"], 1);
+
+    SimulatedAttribution& attribution = sdk.simulatedAttribution();
+    sdk.attribution().SendEvent("install", Map<std::string>({{"source", "test"}}));  // accepted before start
+    sdk.attribution().Init("dev-key-from-settings", "app.id");
+    sdk.attribution().Start();
+    EXPECT_EQ(
+        attribution.calls().lines(),
+        (std::vector<std::string>{"SendEvent(install)", "Init(dev-key-from-settings, app.id)", "Start()"}));
+    const auto sent = ReadJsonLines(h.dataFolder() / SimulatedAttribution::kEventsFile);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(DumpJson(sent[0]["values"]), R"({"source":"test"})");
+}
+
+TEST_F(SdkTest, AdMediationInitialisesOnTheMainThreadAndNeverHasAnAdReady) {
+    SimulatedAdMediation& ads = sdk.simulatedAdMediation();
+    ads.SetInitializeDelay(ReplyDelay::Frames(3));
+    const std::thread::id mainThread = std::this_thread::get_id();
+    sdk.adMediation().SetSdkKey("key-from-settings");
+    sdk.adMediation().Initialize([&] {
+        EXPECT_EQ(std::this_thread::get_id(), mainThread);
+        events.Record("initialised", Time::frameCount());
+    });
+    sdk.adMediation().LoadRewarded("unit-r");
+    h.RunFrames(4);
+    EXPECT_TRUE(Recorded(events, {"initialised(3)"}));
+    EXPECT_TRUE(ads.isInitialized());
+    EXPECT_FALSE(ads.IsRewardedReady("unit-r"));
+    EXPECT_FALSE(ads.IsInterstitialReady("unit-i"));
+    EXPECT_EQ(ads.calls().lines(), (std::vector<std::string>{"SetSdkKey(key-from-settings)", "Initialize()",
+                                                             "LoadRewarded(unit-r)"}));
+
+    sdk.store().Initialize({"gold_small", "remove_ads"});
+    EXPECT_TRUE(sdk.store().isInitialized());
+    EXPECT_EQ(sdk.simulatedStore().calls().lines(),
+              (std::vector<std::string>{"Initialize(gold_small, remove_ads)"}));
+}
+
+TEST_F(SdkTest, DeliveryOnMainRunsInTheChosenPhaseAndWorkerPostsArriveAfterTheirDelivery) {
+    SdkDelivery& delivery = sdk.delivery();
+    delivery.OnMain(ReplyDelay::Frames(1), DeliveryPhase::FrameEnd, [&] { events.Record("frame end"); });
+    delivery.OnMain(ReplyDelay::Frames(1), DeliveryPhase::Input, [&] { events.Record("input"); });
+    delivery.OnWorker(ReplyDelay::Frames(1), [&] {
+        delivery.PostToMain([&] { events.Record("posted"); });
+        delivery.PostToMain([&] { events.Record("posted again"); });
+    });
+    delivery.OnMain(ReplyDelay::Frames(1), DeliveryPhase::Async, [&] { events.Record("async"); });
+    h.Tick();
+    EXPECT_TRUE(Recorded(events, {"posted()", "posted again()", "async()", "input()", "frame end()"}));
+}
+
+}  // namespace
+}  // namespace engine
