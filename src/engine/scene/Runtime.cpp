@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/EngineTypes.h"
 #include "engine/io/Log.h"
 #include "engine/rt/MainThread.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -35,6 +36,7 @@ Runtime::Runtime() {
     gCurrent = this;
     mainThread_ = std::this_thread::get_id();
     MainThread::SetCurrent();
+    RegisterEngineTypes();
     Log::Reset();
     RunStaticResets();
     clock_ = std::make_unique<SystemClock>();
