@@ -3,7 +3,9 @@
 #include <mutex>
 
 #include "engine/anim/RegisterAnimatorTypes.h"
+#include "engine/input/InputComponents.h"
 #include "engine/media/RegisterMediaComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/ui/RegisterUiComponents.h"
 
@@ -18,6 +20,8 @@ void RegisterEngineTypes() {
         RegisterMediaComponents();
         RegisterRenderComponents();
         RegisterAnimatorTypes();
+        RegisterPhysicsComponents();
+        RegisterInputComponents();
     });
 }
 

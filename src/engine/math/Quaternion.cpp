@@ -9,6 +9,9 @@ namespace {
 
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 constexpr double kRadToDeg = 180.0 / std::numbers::pi;
+// Below this cosine of x (x within about a thousandth of a degree of a quarter turn) a float
+// rotation cannot tell y and z apart, and the read-back takes the gimbal-lock form.
+constexpr double kGimbalCos = 2e-5;
 
 }  // namespace
 
@@ -17,7 +20,7 @@ float NormalizeAngle(float degrees) {
     if (a < 0.0f) a += 360.0f;
     // fmod of a tiny negative number can round up to exactly 360.
     if (a >= 360.0f) a -= 360.0f;
-    return a;
+    return a + 0.0f;  // -0 reads as 0
 }
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
@@ -56,41 +59,31 @@ Quaternion Quaternion::Normalized() const {
     return {x / m, y / m, z / m, w / m};
 }
 
-Quaternion Quaternion::operator*(const Quaternion& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
-            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-    // v' = v + 2w(q x v) + 2 q x (q x v)
-    const Vector3 q{x, y, z};
-    const Vector3 t = Vector3::Cross(q, v) * 2.0f;
-    return v + t * w + Vector3::Cross(q, t);
-}
-
 Vector3 Quaternion::eulerAngles() const {
-    // Rotation matrix entries of R = Ry * Rx * Rz, computed in double for a stable read-back.
+    // Entries of the rotation matrix R = Ry * Rx * Rz, in double for a stable read-back:
+    //   m10 = cos x sin z, m11 = cos x cos z, m12 = -sin x.
     const double qx = x, qy = y, qz = z, qw = w;
     const double m00 = 1 - 2 * (qy * qy + qz * qz);
-    const double m02 = 2 * (qx * qz + qw * qy);
+    const double m01 = 2 * (qx * qy - qw * qz);
     const double m10 = 2 * (qx * qy + qw * qz);
     const double m11 = 1 - 2 * (qx * qx + qz * qz);
     const double m12 = 2 * (qy * qz - qw * qx);
     const double m20 = 2 * (qx * qz - qw * qy);
-    const double m22 = 1 - 2 * (qx * qx + qy * qy);
+    const double m21 = 2 * (qy * qz + qw * qx);
 
-    const double sx = std::clamp(-m12, -1.0, 1.0);
-    double ex = std::asin(sx);
-    double ey, ez;
-    if (std::abs(sx) < 0.9999995) {
-        ey = std::atan2(m02, m22);
-        ez = std::atan2(m10, m11);
-    } else {
-        // Gimbal lock: x is ±90 and only y - z (or y + z) is defined; put it all on y.
-        ey = std::atan2(-m20, m00);
-        ez = 0.0;
-    }
-    return {NormalizeAngle(static_cast<float>(ex * kRadToDeg)), NormalizeAngle(static_cast<float>(ey * kRadToDeg)),
+    // atan2 of sin x and cos x stays exact near a quarter turn, where asin of a rounded sine would
+    // be off by hundredths of a degree.
+    const double cx = std::hypot(m10, m11);
+    const double ex = std::atan2(-m12, cx);
+    // At a quarter turn about x only y - z (or y + z) is defined: put it all on y.
+    const double ez = cx > kGimbalCos ? std::atan2(m10, m11) : 0.0;
+    // y from R * Rz(-z) = Ry * Rx, whose first column is (cos y, 0, -sin y): near the lock any error
+    // in z is taken up by y, so the three angles still name the same rotation.
+    const double cz = std::cos(ez);
+    const double sz = std::sin(ez);
+    const double ey = std::atan2(m21 * sz - m20 * cz, m00 * cz - m01 * sz);
+    return {NormalizeAngle(static_cast<float>(ex * kRadToDeg)),
+            NormalizeAngle(static_cast<float>(ey * kRadToDeg)),
             NormalizeAngle(static_cast<float>(ez * kRadToDeg))};
 }
 

@@ -7,6 +7,9 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/io/Log.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/res/Resources.h"
 #include "engine/rt/MainThread.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
@@ -44,6 +47,13 @@ Runtime::Runtime() {
     scenes_ = std::make_unique<SceneManager>();
     device_ = std::make_unique<Device>();
     web_ = std::make_unique<Web>();
+    // The project settings (layers, fixed step) apply from the first frame, and templates name
+    // layers by those names.
+    Physics2D::Current();
+    Module<Resources>().SetLayerLookup([](std::string_view name) -> std::optional<int> {
+        const int layer = LayerMask::NameToLayer(name);
+        return layer < 0 ? std::nullopt : std::optional<int>(layer);
+    });
 }
 
 Runtime::~Runtime() {

@@ -21,7 +21,8 @@ Quaternion ThroughMirror(Quaternion q, Vector3 scale) {
 
 // A turn about z by `radians`, computed in double so that quarter and half turns come out clean.
 Quaternion TurnAboutZ(double radians) {
-    return {0.0f, 0.0f, static_cast<float>(std::sin(radians * 0.5)), static_cast<float>(std::cos(radians * 0.5))};
+    return {0.0f, 0.0f, static_cast<float>(std::sin(radians * 0.5)),
+            static_cast<float>(std::cos(radians * 0.5))};
 }
 
 bool InXYPlane(Vector3 v) { return std::abs(v.z) <= 1e-6f * v.magnitude(); }
@@ -53,26 +54,40 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 world) {
     const Transform* p = parent();
-    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    WritePosition(p ? p->InverseTransformPoint(world) : world);
 }
 
-Transform::RotationAndScale Transform::worldRotationAndScale() const {
-    const Transform* p = parent();
-    if (!p) return {localRotation_, localScale_};
-    const RotationAndScale above = p->worldRotationAndScale();
-    return {above.rotation * ThroughMirror(localRotation_, above.scale), Vector3::Scale(above.scale, localScale_)};
+Transform::Pose Transform::worldPose() const {
+    // Collect the chain up to the root, then fold it downwards: a loop keeps the running pose in
+    // registers, where a recursion would pass it through memory at every level.
+    constexpr int kChain = 16;
+    const Transform* chain[kChain];
+    int depth = 0;
+    const Transform* above = this;
+    while (above && depth < kChain) {
+        chain[depth++] = above;
+        above = above->parent();
+    }
+    Pose pose = above ? above->worldPose() : Pose{Vector3::zero(), Quaternion::identity(), Vector3::one()};
+    while (depth > 0) {
+        const Transform& t = *chain[--depth];
+        pose = {pose.position + pose.rotation * Vector3::Scale(pose.scale, t.localPosition_),
+                pose.rotation * ThroughMirror(t.localRotation_, pose.scale),
+                Vector3::Scale(pose.scale, t.localScale_)};
+    }
+    return pose;
 }
 
-Quaternion Transform::rotation() const { return worldRotationAndScale().rotation; }
+Quaternion Transform::rotation() const { return worldPose().rotation; }
 
 void Transform::SetRotation(Quaternion q) {
     const Transform* p = parent();
     if (!p) {
-        localRotation_ = q.Normalized();
+        WriteRotation(q.Normalized());
         return;
     }
-    const RotationAndScale above = p->worldRotationAndScale();
-    localRotation_ = ThroughMirror(above.rotation.Inverse() * q, above.scale).Normalized();
+    const Pose above = p->worldPose();
+    WriteRotation(ThroughMirror(above.rotation.Inverse() * q, above.scale).Normalized());
 }
 
 Vector3 Transform::lossyScale() const {
@@ -81,11 +96,11 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::Rotate(Vector3 eulerDegrees) {
-    localRotation_ = (localRotation_ * Quaternion::Euler(eulerDegrees)).Normalized();
+    WriteRotation((localRotation_ * Quaternion::Euler(eulerDegrees)).Normalized());
 }
 
 void Transform::Rotate(Vector3 axis, float degrees) {
-    localRotation_ = (localRotation_ * Quaternion::AngleAxis(degrees, axis)).Normalized();
+    WriteRotation((localRotation_ * Quaternion::AngleAxis(degrees, axis)).Normalized());
 }
 
 void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
@@ -97,7 +112,8 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
 void Transform::SetRight(Vector3 direction) {
     if (direction.normalized() == Vector3::zero()) return;
     if (InXYPlane(direction)) {
-        SetRotation(TurnAboutZ(std::atan2(static_cast<double>(direction.y), static_cast<double>(direction.x))));
+        SetRotation(
+            TurnAboutZ(std::atan2(static_cast<double>(direction.y), static_cast<double>(direction.x))));
     } else {
         SetRotation(Quaternion::FromToRotation(Vector3::right(), direction));
     }
@@ -107,7 +123,8 @@ void Transform::SetUp(Vector3 direction) {
     if (direction.normalized() == Vector3::zero()) return;
     if (InXYPlane(direction)) {
         // The up axis (0, 1) turned by a is (-sin a, cos a).
-        SetRotation(TurnAboutZ(std::atan2(-static_cast<double>(direction.x), static_cast<double>(direction.y))));
+        SetRotation(
+            TurnAboutZ(std::atan2(-static_cast<double>(direction.x), static_cast<double>(direction.y))));
     } else {
         SetRotation(Quaternion::FromToRotation(Vector3::up(), direction));
     }

@@ -9,6 +9,7 @@
 // keeps what the object looks like. It is exact unless a rotated child sits under a non-uniformly
 // scaled parent, where no rotation and scale pair can say the sheared result.
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/math/Quaternion.h"
@@ -27,13 +28,13 @@ public:
     SceneObject& gameObject() const { return *owner_; }
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) { WritePosition(p); }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+    void SetLocalRotation(Quaternion q) { WriteRotation(q.Normalized()); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) { WriteScale(s); }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { WriteRotation(Quaternion::Euler(degrees)); }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -43,12 +44,15 @@ public:
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     // World scale as far as a vector can say it (exact without rotated non-uniform parents).
     Vector3 lossyScale() const;
-    // The world rotation and the world scale from one walk up the tree (collision shapes need both).
-    struct RotationAndScale {
+    // World position, rotation and scale from one walk up the tree, for readers that need all three
+    // (collision shapes). The position is the same as position() unless a rotated child sits under a
+    // non-uniformly scaled parent.
+    struct Pose {
+        Vector3 position;
         Quaternion rotation;
         Vector3 scale;
     };
-    RotationAndScale worldRotationAndScale() const;
+    Pose worldPose() const;
 
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
@@ -87,12 +91,35 @@ public:
     void SetAsFirstSibling();
     void SetAsLastSibling();
 
+    // Changes whenever a local value of this transform is written. Stamps are unique across all
+    // transforms, so a cache keyed by (transform, stamp) is not fooled by a new transform at the
+    // address of an old one.
+    uint64_t stamp() const { return stamp_; }
+
 private:
     friend class SceneObject;
+    // Every write of a local value goes through these, so the stamp never misses one.
+    void WritePosition(Vector3 p) {
+        localPosition_ = p;
+        stamp_ = NextStamp();
+    }
+    void WriteRotation(Quaternion q) {
+        localRotation_ = q;
+        stamp_ = NextStamp();
+    }
+    void WriteScale(Vector3 s) {
+        localScale_ = s;
+        stamp_ = NextStamp();
+    }
+    // A counter that is never reset: it only has to hand out distinct numbers.
+    static uint64_t NextStamp() { return ++lastStamp_; }
+    static inline uint64_t lastStamp_ = 0;
+
     SceneObject* owner_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    uint64_t stamp_ = NextStamp();
 };
 
 }  // namespace engine
