@@ -49,10 +49,20 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
         ->capture_default_str()
         ->type_name("UINT64")
         ->check(WholeNumber<std::uint64_t>());
-    cli.add_option("--frames", options.frames, "Frames of 1/60 s to run")
+    cli.add_option("--frames", options.frames, "Frames of 1/60 s to run once the main menu is open")
         ->capture_default_str()
         ->type_name("COUNT")
         ->check(WholeNumber<int>());
+    ImportTablesOptions import = DefaultImportTablesOptions();
+    std::string from = import.from.string();
+    std::string sheets;
+    std::string outFolder = import.out.string();
+    CLI::App* importCommand = cli.add_subcommand("import-tables", "Turn the table sheets into assets/DataTable");
+    importCommand->add_option("--from", from, "Folder of <sheet>.csv files")->capture_default_str()->type_name("PATH");
+    importCommand
+        ->add_option("--sheets", sheets, "Settings file of an online spreadsheet (service, documentKey, sheets)")
+        ->type_name("FILE");
+    importCommand->add_option("--out", outFolder, "Folder of the table assets")->capture_default_str()->type_name("PATH");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -61,6 +71,12 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
         return OptionsExit{0, help};
     } catch (const CLI::ParseError& e) {
         return OptionsExit{kBadCommandLine, "duel: " + OneLine(e.what())};
+    }
+    if (importCommand->parsed()) {
+        import.from = from;
+        import.sheets = sheets;
+        import.out = outFolder;
+        return import;
     }
     options.dataDir = dataDir;
     return options;

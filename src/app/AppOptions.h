@@ -6,12 +6,14 @@
 #include <string>
 #include <variant>
 
+#include "app/ImportTablesCommand.h"
+
 namespace duel {
 
 struct AppOptions {
     std::filesystem::path dataDir = ".duel";  // the profile and device files; created when missing
     std::uint64_t seed = 1;                   // fixes every random draw of the run
-    int frames = 120;                         // frames of 1/60 s to run
+    int frames = 120;                         // frames of 1/60 s to run once the main menu is open
 };
 
 // The command line asked to stop at once: for help (code 0, text for stdout) or because it was
@@ -21,7 +23,8 @@ struct OptionsExit {
     std::string text;
 };
 
-using ParsedOptions = std::variant<AppOptions, OptionsExit>;
+// A run of the game, the table import, or an early exit.
+using ParsedOptions = std::variant<AppOptions, ImportTablesOptions, OptionsExit>;
 
 ParsedOptions ParseOptions(int argc, const char* const* argv);
 

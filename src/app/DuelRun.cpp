@@ -2,18 +2,32 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
-#include "app/BootLoader.h"
 #include "app/StartupScenes.h"
+#include "engine/device/CurlWebBackend.h"
 #include "engine/device/DeviceSettingsFile.h"
+#include "engine/device/Web.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "framework/core/SaveGameManager.h"
+#include "framework/ui/BaseUIMenu.h"
+#include "framework/ui/CanvasManager.h"
+#include "game/shell/BrPlayerFilter.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/RegisterGameTypes.h"
 
 namespace duel {
 namespace {
+
+// Game time the start-up may take, from the first frame to the main menu. The game's own wait for
+// the remote parameters is 7 seconds, so this is only reached when something is broken.
+constexpr double kBootLimitSeconds = 60.0;
 
 // What stops a run before or while it runs; its text is the whole error line.
 class RunError : public std::runtime_error {
@@ -35,16 +49,71 @@ void LoadDevice(engine::Runtime& runtime, const std::filesystem::path& dataDir) 
     if (auto error = device.LoadOrCreate(dataDir / engine::kDeviceSettingsFileName)) throw RunError(*error);
 }
 
-void PrintSceneChanges(engine::Runtime& runtime, std::ostream& out) {
-    engine::SceneManager& scenes = runtime.scenes();
-    scenes.onSceneLoaded = [&runtime, &out](engine::Scene& scene, engine::LoadSceneMode) {
-        out << fmt::format("scene loaded: {} {} (frame {})\n", scene.buildIndex(), scene.name(),
-                           runtime.time().frameCount());
-    };
-    scenes.onSceneUnloaded = [&runtime, &out](engine::Scene& scene) {
-        out << fmt::format("scene unloaded: {} {} (frame {})\n", scene.buildIndex(), scene.name(),
-                           runtime.time().frameCount());
-    };
+// Prints one line per scene loaded or unloaded and per screen pushed or popped, until destroyed.
+class ChangePrinter {
+public:
+    ChangePrinter(engine::Runtime& runtime, std::ostream& out) : runtime_(runtime), out_(out) {
+        engine::SceneManager& scenes = runtime.scenes();
+        scenes.onSceneLoaded = [this](engine::Scene& scene, engine::LoadSceneMode) {
+            Line("scene loaded", fmt::format("{} {}", scene.buildIndex(), scene.name()));
+        };
+        scenes.onSceneUnloaded = [this](engine::Scene& scene) {
+            Line("scene unloaded", fmt::format("{} {}", scene.buildIndex(), scene.name()));
+        };
+        pushed_ = brume::CanvasManager::EventOnMenuPushed.Subscribe(
+            [this](brume::BaseUIMenu* screen) { Line("screen pushed", screen->UIIdentifier); });
+        popped_ = brume::CanvasManager::EventOnMenuPopped.Subscribe(
+            [this](brume::BaseUIMenu* screen) { Line("screen popped", screen->UIIdentifier); });
+    }
+    ~ChangePrinter() {
+        runtime_.scenes().onSceneLoaded = nullptr;
+        runtime_.scenes().onSceneUnloaded = nullptr;
+        brume::CanvasManager::EventOnMenuPushed.Unsubscribe(pushed_);
+        brume::CanvasManager::EventOnMenuPopped.Unsubscribe(popped_);
+    }
+    ChangePrinter(const ChangePrinter&) = delete;
+    ChangePrinter& operator=(const ChangePrinter&) = delete;
+
+private:
+    void Line(const char* what, const std::string& subject) {
+        out_ << fmt::format("{}: {} (frame {})\n", what, subject, runtime_.time().frameCount());
+    }
+
+    engine::Runtime& runtime_;
+    std::ostream& out_;
+    engine::SubscriptionToken pushed_;
+    engine::SubscriptionToken popped_;
+};
+
+bool OnFilterScene(engine::Runtime& runtime) {
+    const engine::Scene* active = runtime.scenes().activeScene();
+    return active == nullptr || active->buildIndex() == kFilterScene;
+}
+
+bool MainMenuShown() {
+    return brume::CanvasManager::IsSpecificUIShown(game::GameManager::kMainMenu) != nullptr;
+}
+
+// Runs frames until the main menu is on screen. While the start-up filter waits for its geo-IP
+// answer the frames follow the wall clock, so that its time-out (real time) and the boot limit (game
+// time) measure the same thing.
+void BootToMainMenu(engine::Runtime& runtime) {
+    const auto frame = std::chrono::duration<double>(engine::FrameClock::kDefaultFrame);
+    while (!MainMenuShown()) {
+        if (const auto* filter = runtime.FindObjectOfType<game::BrPlayerFilter>();
+            filter && filter->startStopped()) {
+            throw RunError(
+                "the start-up filter stopped the start on this device (see the language and region in " +
+                std::string(engine::kDeviceSettingsFileName) + ")");
+        }
+        if (runtime.time().unscaledTime() > kBootLimitSeconds) {
+            throw RunError(
+                fmt::format("the main menu did not open within {} s of game time", kBootLimitSeconds));
+        }
+        const bool waitingForTheNetwork = OnFilterScene(runtime) && !runtime.web().requestLog().empty();
+        runtime.Tick(engine::FrameClock::kDefaultFrame);
+        if (waitingForTheNetwork) std::this_thread::sleep_for(frame);
+    }
 }
 
 void RunFrames(engine::Runtime& runtime, int frames) {
@@ -52,6 +121,8 @@ void RunFrames(engine::Runtime& runtime, int frames) {
 }
 
 void PrintSummary(const engine::Runtime& runtime, const AppOptions& options, std::ostream& out) {
+    const std::filesystem::path save = options.dataDir / brume::SaveGameManager::MANDATORY_SAVE_NAME;
+    if (engine::Files::Exists(save)) out << "saved: " << save.string() << "\n";
     out << fmt::format("summary: {} frames, {:.3f} s scaled time, seed {}\n", runtime.time().frameCount(),
                        runtime.time().time(), options.seed);
 }
@@ -61,19 +132,25 @@ void PrintSummary(const engine::Runtime& runtime, const AppOptions& options, std
 int RunDuel(const AppOptions& options, std::ostream& out, std::ostream& err) {
     try {
         PrepareDataFolder(options.dataDir);
-        BootLoader::Register();
         engine::Runtime runtime;
+        game::RegisterGameTypes();
         runtime.SetSeed(options.seed);
+        runtime.SetWeb(std::make_unique<engine::Web>(std::make_unique<engine::CurlWebBackend>()));
         LoadDevice(runtime, options.dataDir);
         runtime.scenes().SetBuildList(LoadStartupBuildList());
-        PrintSceneChanges(runtime, out);
+        ChangePrinter printer(runtime, out);
         runtime.scenes().LoadSceneAsync(kFilterScene);
-        RunFrames(runtime, options.frames);
+        try {
+            BootToMainMenu(runtime);
+            RunFrames(runtime, options.frames);
+        } catch (const RunError&) {
+            // Whatever was loaded is still saved on the way out.
+            runtime.SendApplicationPause(true);
+            throw;
+        }
         // Leaving the process is the application going to the background: the game saves there.
         runtime.SendApplicationPause(true);
         PrintSummary(runtime, options, out);
-        runtime.scenes().onSceneLoaded = nullptr;
-        runtime.scenes().onSceneUnloaded = nullptr;
         return 0;
     } catch (const std::exception& e) {
         err << "duel: " << e.what() << "\n";

@@ -1,6 +1,6 @@
 #pragma once
 // The build list of the start-up, from the scene files: Scenes/BuildList.json names the scenes in
-// build order; scene 0 is the start-up filter, whose BootLoader loads scene 1, the game scene.
+// build order; scene 0 holds the start-up filter, which loads scene 1, the game scene.
 
 #include <vector>
 
@@ -13,7 +13,7 @@ inline constexpr int kGameScene = 1;
 
 // Reads the build list and the two start-up scenes right away, so that a missing or broken file
 // stops the run before its first frame; throws std::runtime_error (a ContentError for a broken
-// file) with the file and what was wrong. Needs the engine context and the app's components.
+// file) with the file and what was wrong. Needs the engine context and the game's types registered.
 std::vector<engine::SceneDefinition> LoadStartupBuildList();
 
 }  // namespace duel

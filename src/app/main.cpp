@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
             (exit->code == 0 ? std::cout : std::cerr) << exit->text << "\n";
             return exit->code;
         }
+        if (const auto* import = std::get_if<duel::ImportTablesOptions>(&parsed)) {
+            return duel::RunImportTables(*import, std::cout, std::cerr);
+        }
         return duel::RunDuel(std::get<duel::AppOptions>(parsed), std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "duel: " << e.what() << "\n";

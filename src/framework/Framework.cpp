@@ -1,2 +1,0 @@
-// Keeps the framework library a real target until its first module lands.
-namespace brume {}

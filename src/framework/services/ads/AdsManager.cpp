@@ -1,0 +1,7 @@
+#include "framework/services/ads/AdsManager.h"
+
+namespace brume {
+
+void AdsManager::PurchaseRemoveAds() { mIsAdsRemoved = true; }
+
+}  // namespace brume

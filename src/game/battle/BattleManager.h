@@ -1,0 +1,37 @@
+#pragma once
+// The arena scene's battle manager: it puts a fight together and takes it apart. In this form it
+// carries the unload that leaving a fight starts; loading the battle, the fighters, the bounds and
+// the camera arrive with the battle simulation.
+//
+//   GameManager::I()->StartCoroutine(BattleManager::I()->UnloadBattle());
+//
+// A scene singleton of each arena scene: reach it through the accessor afresh for every battle.
+
+#include <cstdint>
+
+#include "engine/routine/Routine.h"
+#include "framework/core/SingletonMono.h"
+
+namespace game {
+
+class BattleManager : public brume::SingletonMono<BattleManager> {
+public:
+    // The arena of the current fight: GlobalInfo's GetMap_ID in the winter theme, else the
+    // profile's mini-map index. Loading and unloading read it the same way, so the scene unloaded
+    // is the one loaded.
+    static std::int32_t ArenaIndex();
+
+    // Turns the menu camera on, hides the touch controls and unloads the arena scene (build index
+    // arena + 1); then keeps only the equipped skin materials cached, waits two frames, frees unused
+    // assets and plays the menus' snow again. The steps up to the unload request run inside the call
+    // that starts it. Start it on a component that outlives the arena scene (the game manager): the
+    // manager itself goes with the scene.
+    engine::Routine UnloadBattle();
+
+private:
+    // The steps after the arena is gone; they use nothing of the (destroyed) manager.
+    static void RecacheEquippedSkins();
+    static void PlaySnowAgain();
+};
+
+}  // namespace game

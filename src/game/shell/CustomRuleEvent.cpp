@@ -1,0 +1,144 @@
+#include "game/shell/CustomRuleEvent.h"
+
+#include <algorithm>
+#include <type_traits>
+#include <utility>
+
+#include "engine/rt/TextForms.h"
+
+namespace game {
+namespace {
+
+// Splits at every ";"; empty items stay, so "a;;b" gives three items.
+std::vector<std::string> SplitValues(const std::string& text) {
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find(';', start);
+        items.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return items;
+        start = end + 1;
+    }
+}
+
+bool IsInterval(CustomRuleEvent::eCompareType type) {
+    return type == CustomRuleEvent::eCompareType::Inside || type == CustomRuleEvent::eCompareType::Outside;
+}
+
+}  // namespace
+
+CustomRuleEvent::eCompareType CustomRuleEvent::ParseCompareType(const std::string& method) {
+    static const std::pair<const char*, eCompareType> kMethods[] = {
+        {"=", eCompareType::Equal},       {">", eCompareType::More},        {"<", eCompareType::Less},
+        {">=", eCompareType::Equal_More}, {"<=", eCompareType::Equal_Less}, {"><", eCompareType::Inside},
+        {"<>", eCompareType::Outside},
+    };
+    for (const auto& [text, type] : kMethods) {
+        if (method == text) return type;
+    }
+    return eCompareType::None;
+}
+
+std::string CustomRuleEvent::TextForm(const engine::VariantValue& value) {
+    return std::visit(
+        [](const auto& v) -> std::string {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::string>) {
+                return v;
+            } else if constexpr (std::is_same_v<V, bool>) {
+                return std::string(engine::BoolText(v));
+            } else if constexpr (std::is_same_v<V, float>) {
+                return engine::FormatFloat(v);
+            } else if constexpr (std::is_same_v<V, double>) {
+                return engine::FormatDouble(v);
+            } else {
+                return std::to_string(v);
+            }
+        },
+        value);
+}
+
+bool CustomRuleEvent::Build() {
+    if (eventName.empty() || attributionEventName.empty()) return false;
+    if (paramName.empty()) {
+        callbackMethod = &CustomRuleEvent::ProcessEventNameOnly;
+        return true;
+    }
+    if (paramValue.empty()) {
+        callbackMethod = &CustomRuleEvent::ProcessEventNameAndParamName;
+        return true;
+    }
+    if (comparisonMethod.empty()) return false;
+    compareType = ParseCompareType(comparisonMethod);
+    if (compareType == eCompareType::None) return false;
+    stringValueList = SplitValues(paramValue);
+    if (compareType != eCompareType::Equal) {
+        intValueList.clear();
+        for (const std::string& item : stringValueList) {
+            const std::optional<std::int32_t> number = engine::ParseInt32(item);
+            if (!number) return false;
+            intValueList.push_back(*number);
+        }
+        if (IsInterval(compareType)) {
+            if (intValueList.size() != 2) return false;
+            if (intValueList[1] < intValueList[0]) std::swap(intValueList[0], intValueList[1]);
+        }
+    }
+    callbackMethod = &CustomRuleEvent::ProcessEventNameAndParamNameAndValue;
+    return true;
+}
+
+std::optional<std::string> CustomRuleEvent::ProcessEvent(Parameters parameters) const {
+    if (callbackMethod == nullptr) return std::nullopt;
+    return (this->*callbackMethod)(parameters);
+}
+
+std::optional<std::string> CustomRuleEvent::ProcessEventNameOnly(Parameters /*parameters*/) const {
+    return attributionEventName;
+}
+
+std::optional<std::string> CustomRuleEvent::ProcessEventNameAndParamName(Parameters parameters) const {
+    if (parameters == nullptr || !parameters->Contains(paramName)) return std::nullopt;
+    return attributionEventName;
+}
+
+std::optional<std::string> CustomRuleEvent::ProcessEventNameAndParamNameAndValue(
+    Parameters parameters) const {
+    if (parameters == nullptr) return std::nullopt;
+    const engine::VariantValue* value = parameters->Find(paramName);
+    if (value == nullptr) return std::nullopt;
+    if (Matches(TextForm(*value))) return attributionEventName;
+    return std::nullopt;
+}
+
+bool CustomRuleEvent::Matches(const std::string& text) const {
+    if (compareType == eCompareType::Equal) {
+        return std::find(stringValueList.begin(), stringValueList.end(), text) != stringValueList.end();
+    }
+    const std::optional<std::int32_t> number = engine::ParseInt32(text);
+    return number && MatchesNumber(*number);
+}
+
+bool CustomRuleEvent::MatchesNumber(std::int32_t v) const {
+    const auto any = [this](auto holds) {
+        return std::any_of(intValueList.begin(), intValueList.end(), holds);
+    };
+    switch (compareType) {
+        case eCompareType::More:
+            return any([v](std::int32_t listed) { return v > listed; });
+        case eCompareType::Less:
+            return any([v](std::int32_t listed) { return v < listed; });
+        case eCompareType::Equal_More:
+            return any([v](std::int32_t listed) { return v >= listed; });
+        case eCompareType::Equal_Less:
+            return any([v](std::int32_t listed) { return v <= listed; });
+        case eCompareType::Inside:
+            return intValueList.size() == 2 && intValueList[0] < v && v < intValueList[1];
+        case eCompareType::Outside:
+            return intValueList.size() == 2 && (v < intValueList[0] || v > intValueList[1]);
+        default:
+            return false;
+    }
+}
+
+}  // namespace game

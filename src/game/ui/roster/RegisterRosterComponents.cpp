@@ -1,0 +1,23 @@
+#include "game/ui/roster/RegisterRosterComponents.h"
+
+#include "engine/res/RegisterComponent.h"
+#include "framework/ui/BaseUIMenu.h"
+#include "framework/ui/ButtonEventRotateObj.h"
+#include "game/ui/roster/ChangeFighterItem.h"
+#include "game/ui/roster/ChooseFighterMenu.h"
+
+namespace game {
+
+void RegisterRosterComponents() {
+    static const bool registered = [] {
+        engine::RegisterComponent<ChangeFighterItem>("ChangeFighterItem");
+        engine::RegisterComponent<ChooseFighterMenu, brume::BaseUIMenu>("ChooseFighterMenu");
+        brume::ButtonEventRotateObj::SetPreviewLookup([](bool isFighterP1) -> engine::Component* {
+            return (isFighterP1 ? ChooseFighterMenu::FighterAnimP1 : ChooseFighterMenu::FighterAnimP2).get();
+        });
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace game
