@@ -9,6 +9,7 @@
 #include "engine/rt/Reflect.h"
 #include "game/battle/ForceInfo.h"
 #include "game/battle/HitEvent.h"
+#include "game/shell/SoundData.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ struct AnimationHitData {
     std::vector<HitEvent> hitEvent;
     float delayToReturnStateIdle = 0.0f;  // seconds
     // The fighter sound (a SoundIndex value) played on entering the step; 6 is ATK_1.
-    std::int32_t soundIndex = 6;
+    SoundIndex soundIndex = SoundIndex::ATK_1;
 
     ENGINE_REFLECT(animeName, forceInfo, hitEvent, delayToReturnStateIdle, soundIndex)
 };

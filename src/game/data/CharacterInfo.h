@@ -13,6 +13,7 @@
 // clang-format off
 #include "engine/scene/SceneObject.h"
 #include "engine/res/Template.h"
+#include "game/shell/SoundData.h"
 // clang-format on
 #include "engine/rt/Reflect.h"
 #include "game/battle/AnimationHitData.h"
@@ -43,6 +44,7 @@ public:
     SpecialAtkData normalMoveData;
     engine::AssetRef<engine::Template> ultiMoveData;  // a template whose root carries a BaseControlSkill
     std::vector<HitData> HitDataList;
+    std::vector<SoundData> SoundDataList;  // the fighter's own sounds, by sound index
     EffectData blockEffect;  // spawned on the body when the fighter starts blocking
     std::vector<IntPoolData> cacheData;
 
@@ -52,7 +54,7 @@ public:
     ENGINE_REFLECT(animatorController, IsFemale, idleAnim, moveForwardAnim, moveBackwardAnim, jumpUpAnim,
                    jumpDownAnim, blockAnim, wakeAnim, DeadAnim, comboAtkAnim, hittedNormalAnim,
                    hittedHardAnim, hittedCustomAnim, effectDameHit, normalMoveData, ultiMoveData, HitDataList,
-                   blockEffect, cacheData)
+                   SoundDataList, blockEffect, cacheData)
 
 private:
     // Built on the first lookup and kept for the run: hit index to position in HitDataList.
