@@ -7,6 +7,7 @@
 #include "engine/res/Resources.h"
 #include "engine/scene/StaticReset.h"
 #include "game/data/DataAssetTypes.h"
+#include "game/shell/GameManager.h"
 
 namespace game {
 namespace {
@@ -139,6 +140,8 @@ void ConfigDataManager::OnFighterTableLoaded() {
             availableFighters.push_back(row.id);
         }
     }
+    // Every fighter's hats are among these; the game manager keeps one template of each.
+    GameManager::CacheSkinMaskObject(mListNameObjSkinMask);
 }
 
 }  // namespace game
