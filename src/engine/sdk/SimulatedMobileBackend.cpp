@@ -1,5 +1,6 @@
 #include "engine/sdk/SimulatedMobileBackend.h"
 
+#include "engine/io/RecordJson.h"
 #include "engine/rt/DateTime.h"
 #include "engine/scene/Runtime.h"
 #include "engine/sdk/SdkDelivery.h"
@@ -8,26 +9,12 @@
 namespace engine {
 namespace {
 
-Json ParameterJson(const VariantValue& value) {
-    struct Visitor {
-        Json operator()(std::int32_t v) const { return v; }
-        Json operator()(std::int64_t v) const { return v; }
-        Json operator()(float v) const { return FloatToJsonNumber(v); }
-        Json operator()(double v) const { return v; }
-        Json operator()(bool v) const { return v; }
-        Json operator()(const std::string& v) const { return v; }
-    };
-    return std::visit(Visitor{}, value);
-}
-
 Json EventJson(const AnalyticsEvent& event) {
-    Json parameters = Json::object();
-    for (const auto& [name, value] : event.parameters) parameters[name] = ParameterJson(value);
     Json line = Json::object();
     line["time"] = DateTime::FromTicks(Time::utcNowTicks()).ToIso8601();
     line["frame"] = event.frame;
     line["name"] = event.name;
-    line["parameters"] = std::move(parameters);
+    line["parameters"] = ToJsonValue(event.parameters);
     return line;
 }
 
