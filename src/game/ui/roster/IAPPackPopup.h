@@ -5,38 +5,19 @@
 //
 // Parameters: [pack name (std::string), continuation or empty].
 
-#include <functional>
 #include <string>
 
-#include "engine/scene/Ref.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
-#include "framework/ui/BaseUIMenu.h"
+#include "game/shell/ContinuationPopup.h"
 
 namespace game {
 
-class IAPPackPopup : public brume::BaseUIMenu {
+class IAPPackPopup : public ContinuationPopup {
 public:
-    engine::Ref<engine::CanvasGroup> canvasGroup;  // the content that fades
-    engine::Ref<engine::Button> btnClose;
-
-    ENGINE_REFLECT_DERIVED(brume::BaseUIMenu, canvasGroup, btnClose)
-
     void Init(const brume::InitParams& initParams) override;
-    void HandleSafeChoice() override { Close(); }
-    // Fades out, closes and runs the continuation, once per opening.
-    void Close();
     const std::string& packName() const { return mPackName; }
 
-protected:
-    void Awake() override;
-
 private:
-    void CloseAndContinue();
-
     std::string mPackName;
-    std::function<void()> mContinuation;
-    bool mClosing = false;
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/ui/roster/RemoveAdsLimitPopup.h"
+#include "game/shell/ContinuationPopup.h"
 
 #include <any>
 #include <utility>
@@ -7,19 +7,20 @@
 
 namespace game {
 
-void RemoveAdsLimitPopup::Awake() {
+void ContinuationPopup::Awake() {
     if (engine::Button* button = btnClose.get()) button->onClick.AddListener(this, [this] { Close(); });
 }
 
-void RemoveAdsLimitPopup::Init(const brume::InitParams& initParams) {
-    const auto* continuation =
-        initParams.size() > 0 ? std::any_cast<std::function<void()>>(&initParams[0]) : nullptr;
+void ContinuationPopup::Open(const brume::InitParams& initParams, std::size_t continuationIndex) {
+    const auto* continuation = initParams.size() > continuationIndex
+                                   ? std::any_cast<std::function<void()>>(&initParams[continuationIndex])
+                                   : nullptr;
     mContinuation = continuation ? *continuation : std::function<void()>();
     mClosing = false;
     GlobalInfo::I()->AnimFadePopup(canvasGroup.get(), false, {});
 }
 
-void RemoveAdsLimitPopup::Close() {
+void ContinuationPopup::Close() {
     if (std::exchange(mClosing, true)) return;
     if (engine::CanvasGroup* group = canvasGroup.get()) {
         GlobalInfo::I()->AnimFadePopup(group, true, [this] { CloseAndContinue(); });
@@ -28,7 +29,7 @@ void RemoveAdsLimitPopup::Close() {
     }
 }
 
-void RemoveAdsLimitPopup::CloseAndContinue() {
+void ContinuationPopup::CloseAndContinue() {
     std::function<void()> continuation = std::exchange(mContinuation, {});
     Pop();
     if (continuation) continuation();
