@@ -72,18 +72,12 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     std::string from = import.from.string();
     std::string sheets;
     std::string outFolder = import.out.string();
-    CLI::App* importCommand =
-        cli.add_subcommand("import-tables", "Turn the table sheets into assets/DataTable");
-    importCommand->add_option("--from", from, "Folder of <sheet>.csv files")
-        ->capture_default_str()
-        ->type_name("PATH");
+    CLI::App* importCommand = cli.add_subcommand("import-tables", "Turn the table sheets into assets/DataTable");
+    importCommand->add_option("--from", from, "Folder of <sheet>.csv files")->capture_default_str()->type_name("PATH");
     importCommand
-        ->add_option("--sheets", sheets,
-                     "Settings file of an online spreadsheet (service, documentKey, sheets)")
+        ->add_option("--sheets", sheets, "Settings file of an online spreadsheet (service, documentKey, sheets)")
         ->type_name("FILE");
-    importCommand->add_option("--out", outFolder, "Folder of the table assets")
-        ->capture_default_str()
-        ->type_name("PATH");
+    importCommand->add_option("--out", outFolder, "Folder of the table assets")->capture_default_str()->type_name("PATH");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
