@@ -3,6 +3,7 @@
 #include "framework/core/RegisterCoreTypes.h"
 #include "framework/ui/RegisterFrameworkUiComponents.h"
 #include "framework/ui/RegisterFrameworkWidgets.h"
+#include "game/battle/RegisterFighterComponents.h"
 #include "game/data/DataAssetTypes.h"
 #include "game/data/RegisterGlobalInfoComponents.h"
 #include "game/services/RegisterServiceComponents.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
     RegisterStartupComponents();
     RegisterServiceComponents();
     RegisterRosterComponents();
+    RegisterFighterComponents();
 }
 
 }  // namespace game

@@ -5,12 +5,14 @@
 #include "framework/ui/ButtonEventRotateObj.h"
 #include "game/ui/roster/ChangeFighterItem.h"
 #include "game/ui/roster/ChooseFighterMenu.h"
+#include "game/ui/roster/FighterElementItem.h"
 
 namespace game {
 
 void RegisterRosterComponents() {
     static const bool registered = [] {
         engine::RegisterComponent<ChangeFighterItem>("ChangeFighterItem");
+        engine::RegisterComponent<FighterElementItem>("FighterElementItem");
         engine::RegisterComponent<ChooseFighterMenu, brume::BaseUIMenu>("ChooseFighterMenu");
         brume::ButtonEventRotateObj::SetPreviewLookup([](bool isFighterP1) -> engine::Component* {
             return (isFighterP1 ? ChooseFighterMenu::FighterAnimP1 : ChooseFighterMenu::FighterAnimP2).get();
