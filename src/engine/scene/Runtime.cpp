@@ -77,6 +77,11 @@ Runtime& Runtime::Current() {
 
 Runtime* Runtime::TryCurrent() { return gCurrent; }
 
+void Runtime::SetSeed(uint64_t seed) {
+    random_.SetSeed(seed);
+    cosmeticRandom_.SetSeed(CosmeticSeed(seed));
+}
+
 FakeClock& Runtime::UseFakeClock() {
     if (auto* fake = dynamic_cast<FakeClock*>(clock_.get())) return *fake;
     auto fake = std::make_unique<FakeClock>();
