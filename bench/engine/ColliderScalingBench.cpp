@@ -4,13 +4,18 @@
 //                         40 x 12 arena; in a frame every box moves and then casts one overlap box
 //                         against the other side's skills and body, as projectiles do.
 //   BoxesEachCastARay/N   the same boxes, each casting a short ray ahead of it instead.
+//   BoxesSpreadOut/N      as BoxesEachCastOnce, on an arena that grows with N so that the boxes
+//                         stay as crowded as 100 boxes on the 40 x 12 arena: in a fixed arena the
+//                         hits themselves grow with the square of N, here they do not.
 //   DespawnAll/N          N projectiles made under one skill object and destroyed in one frame,
 //                         first made to last, with the destruction pass that follows.
 //
-// Read the growth: going from N to 10 N should cost about 10 times as much, never 100 times.
+// Read the growth: going from N to 10 N should cost about 10 times as much (a little more in the
+// fixed arena, where every box meets more others), never 100 times.
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -42,7 +47,8 @@ struct Swarm {
     std::vector<RaycastHit2D> hits;
     int frame = 0;
 
-    explicit Swarm(int count) {
+    // `spread` scales the arena's width and height.
+    explicit Swarm(int count, float spread = 1.0f) {
         Body("PLAYER", -3);
         Body("NPC", 3);
         Sequence random;
@@ -50,7 +56,8 @@ struct Swarm {
         for (int i = 0; i < count; ++i) {
             SceneObject* box = SceneObject::Create("Bullet", skills[i % 2]);
             box->SetLayer(skills[i % 2]->layer());
-            box->transform().SetLocalPosition({random.Next() * 40 - 20, random.Next() * 12, 0});
+            box->transform().SetLocalPosition(
+                {(random.Next() * 40 - 20) * spread, random.Next() * 12 * spread, 0});
             box->transform().SetLocalEulerAngles({0, 0, random.Next() * 360});
             box->AddComponent<BoxCollider2D>()->SetSize(
                 {0.4f + random.Next() * 0.6f, 0.3f + random.Next() * 0.3f});
@@ -114,6 +121,17 @@ void BM_BoxesEachCastOnce(benchmark::State& state) {
     state.counters["hitsPerFrame"] = static_cast<double>(found);
 }
 
+void BM_BoxesSpreadOut(benchmark::State& state) {
+    Swarm swarm(static_cast<int>(state.range(0)), std::sqrt(static_cast<float>(state.range(0)) / 100.0f));
+    size_t found = 0;
+    for (auto _ : state) {
+        found = swarm.CastBoxes();
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetComplexityN(state.range(0));
+    state.counters["hitsPerFrame"] = static_cast<double>(found);
+}
+
 void BM_BoxesEachCastARay(benchmark::State& state) {
     Swarm swarm(static_cast<int>(state.range(0)));
     size_t found = 0;
@@ -150,6 +168,7 @@ void BM_DespawnAll(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BoxesEachCastOnce)->Arg(10)->Arg(100)->Arg(1000)->Complexity()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoxesSpreadOut)->Arg(10)->Arg(100)->Arg(1000)->Complexity()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoxesEachCastARay)->Arg(10)->Arg(100)->Arg(1000)->Complexity()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DespawnAll)->Arg(100)->Arg(1000)->Arg(10000)->Complexity()->Unit(benchmark::kMicrosecond);
 

@@ -40,12 +40,14 @@ float Slack(const Aabb& b, Vector2 origin) {
 }
 
 // Whether the part [0, length] of the ray may touch the rectangle (slab method, on the
-// rectangle grown by the slack). A zero `unit` tests the origin alone.
-bool RayMayMeet(const Aabb& b, Vector2 origin, Vector2 unit, float length) {
+// rectangle grown by the slack). A zero `unit` tests the origin alone; `reach` holds that part.
+bool RayMayMeet(const Aabb& b, Vector2 origin, Vector2 unit, float length, const Aabb& reach) {
     if (!IsFinite(b)) return true;
     const float slack = Slack(b, origin);
     const float lo[2] = {b.min.x - slack, b.min.y - slack};
     const float hi[2] = {b.max.x + slack, b.max.y + slack};
+    if (lo[0] > reach.max.x || hi[0] < reach.min.x || lo[1] > reach.max.y || hi[1] < reach.min.y)
+        return false;
     const float o[2] = {origin.x, origin.y};
     const float v[2] = {unit.x, unit.y};
     float enter = 0.0f;
@@ -63,6 +65,18 @@ bool RayMayMeet(const Aabb& b, Vector2 origin, Vector2 unit, float length) {
         if (enter > leave) return false;
     }
     return true;
+}
+
+// The box around the part [0, length] of a ray, grown by the slack; everything for a ray without
+// an end.
+Aabb ReachOf(Vector2 origin, Vector2 unit, float length) {
+    if (!std::isfinite(length)) return {{-kInfinity, -kInfinity}, {kInfinity, kInfinity}};
+    const Vector2 end = origin + unit * length;
+    const Aabb segment{{std::min(origin.x, end.x), std::min(origin.y, end.y)},
+                       {std::max(origin.x, end.x), std::max(origin.y, end.y)}};
+    if (!IsFinite(segment)) return {{-kInfinity, -kInfinity}, {kInfinity, kInfinity}};
+    const float slack = Slack(segment, origin);
+    return {{segment.min.x - slack, segment.min.y - slack}, {segment.max.x + slack, segment.max.y + slack}};
 }
 
 double CellOf(double inverse, float v) { return std::floor(static_cast<double>(v) * inverse); }
@@ -122,6 +136,7 @@ void ColliderIndex::Insert(int layerIndex, uint32_t id, const Aabb& bounds) {
     Layer& layer = layers_[layerIndex];
     Entry& e = entries_[id];
     e.layer = layerIndex;
+    e.bounds = bounds;
     e.slot = static_cast<uint32_t>(layer.ids.size());
     layer.ids.push_back(id);
     layer.bounds.push_back(bounds);
@@ -149,6 +164,7 @@ void ColliderIndex::Erase(uint32_t id) {
 void ColliderIndex::Move(uint32_t id, const Aabb& bounds) {
     Entry& e = entries_[id];
     Layer& layer = layers_[e.layer];
+    e.bounds = bounds;
     layer.bounds[e.slot] = bounds;
     if (!layer.grid.active()) return;
     if (SpanOf(layer.grid, bounds, kMaxCellsPerCollider) == e.cells) return;
@@ -189,7 +205,7 @@ std::vector<uint32_t>& ColliderIndex::Bucket(Grid& grid, int32_t x, int32_t y) {
 void ColliderIndex::GridInsert(Layer& layer, uint32_t id) {
     Grid& grid = layer.grid;
     Entry& e = entries_[id];
-    e.cells = SpanOf(grid, layer.bounds[e.slot], kMaxCellsPerCollider);
+    e.cells = SpanOf(grid, e.bounds, kMaxCellsPerCollider);
     if (e.cells.large) {
         e.largeSlot = static_cast<uint32_t>(grid.large.size());
         grid.large.push_back(id);
@@ -298,12 +314,16 @@ const std::vector<ColliderIndex::Found>& ColliderIndex::Overlapping(uint32_t lay
 void ColliderIndex::GatherBox(Layer& layer, const Aabb& box) {
     auto consider = [&](uint32_t id) {
         const Entry& e = entries_[id];
-        if (box.Overlaps(layer.bounds[e.slot])) found_.push_back({e.order, e.collider});
+        if (box.Overlaps(e.bounds)) found_.push_back({e.order, e.collider});
     };
     const CellSpan span =
         layer.grid.active() ? SpanOf(layer.grid, box, kMaxCellsPerQuery) : CellSpan{.large = true};
     if (span.large) {
-        for (const uint32_t id : layer.ids) consider(id);
+        for (size_t i = 0; i < layer.ids.size(); ++i) {
+            if (!box.Overlaps(layer.bounds[i])) continue;
+            const Entry& e = entries_[layer.ids[i]];
+            found_.push_back({e.order, e.collider});
+        }
         return;
     }
     for (const uint32_t id : layer.grid.large) consider(id);
@@ -320,36 +340,30 @@ void ColliderIndex::AlongRay(uint32_t layerMask, Vector2 origin, Vector2 unit, f
                              RayVisitor& visitor) {
     if (!(length >= 0.0f)) length = 0.0f;
     NextMark();
+    Ray ray{origin, unit, length, ReachOf(origin, unit, length), visitor, kInfinity};
     // A ray that is not a number anywhere is left to the exact tests, collider by collider.
     const bool exact = !IsFinite(origin) || !IsFinite(unit);
-    float nearest = kInfinity;
     for (uint32_t layers = layerMask & occupied_; layers != 0; layers &= layers - 1) {
         Layer& layer = layers_[std::countr_zero(layers)];
         if (exact) {
-            for (const uint32_t id : layer.ids)
-                nearest = visitor.Offer({entries_[id].order, entries_[id].collider});
+            for (const uint32_t id : layer.ids) visitor.Offer({entries_[id].order, entries_[id].collider});
         } else if (layer.grid.active()) {
-            RayThroughGrid(layer, origin, unit, length, visitor, nearest);
+            RayThroughGrid(layer, ray);
         } else {
-            for (size_t i = 0; i < layer.ids.size(); ++i) {
-                OfferIfReachable(layer.ids[i], layer.bounds[i], origin, unit, length, visitor, nearest);
-            }
+            for (size_t i = 0; i < layer.ids.size(); ++i)
+                OfferIfReachable(layer.ids[i], layer.bounds[i], ray);
         }
     }
 }
 
-void ColliderIndex::OfferIfReachable(uint32_t id, const Aabb& bounds, Vector2 origin, Vector2 unit,
-                                     float length, RayVisitor& visitor, float& nearest) {
-    if (MetBefore(id) || !RayMayMeet(bounds, origin, unit, length)) return;
-    nearest = visitor.Offer({entries_[id].order, entries_[id].collider});
+void ColliderIndex::OfferIfReachable(uint32_t id, const Aabb& bounds, Ray& ray) {
+    if (MetBefore(id) || !RayMayMeet(bounds, ray.origin, ray.unit, ray.length, ray.reach)) return;
+    ray.nearest = ray.visitor.Offer({entries_[id].order, entries_[id].collider});
 }
 
-void ColliderIndex::RayThroughGrid(Layer& layer, Vector2 origin, Vector2 unit, float length,
-                                   RayVisitor& visitor, float& nearest) {
+void ColliderIndex::RayThroughGrid(Layer& layer, Ray& ray) {
     Grid& grid = layer.grid;
-    auto offer = [&](uint32_t id) {
-        OfferIfReachable(id, layer.bounds[entries_[id].slot], origin, unit, length, visitor, nearest);
-    };
+    auto offer = [&](uint32_t id) { OfferIfReachable(id, entries_[id].bounds, ray); };
     auto offerAll = [&] {
         for (const uint32_t id : layer.ids) offer(id);
     };
@@ -366,6 +380,8 @@ void ColliderIndex::RayThroughGrid(Layer& layer, Vector2 origin, Vector2 unit, f
     };
     for (const uint32_t id : grid.large) offer(id);
     if (grid.minX > grid.maxX) return;  // nothing in cells
+    const Vector2 origin = ray.origin;
+    const Vector2 unit = ray.unit;
 
     // The ray is walked through the filed cells in steps of one cell length; the points of a step
     // lie in the few cells around it, grown by the slack.
@@ -383,7 +399,7 @@ void ColliderIndex::RayThroughGrid(Layer& layer, Vector2 origin, Vector2 unit, f
     }
     // Where the ray enters and leaves the filed cells (slab method).
     double enter = 0.0;
-    double leave = length;
+    double leave = ray.length;
     const double o[2] = {origin.x, origin.y};
     const double v[2] = {unit.x, unit.y};
     const double lo[2] = {filed.min.x - slack, filed.min.y - slack};
@@ -408,7 +424,7 @@ void ColliderIndex::RayThroughGrid(Layer& layer, Vector2 origin, Vector2 unit, f
     }
     for (double step = 0.0; step < steps; step += 1.0) {
         const double from = enter + step * grid.cell;
-        if (from > static_cast<double>(nearest) + slack) return;  // nothing farther can be nearer
+        if (from > static_cast<double>(ray.nearest) + slack) return;  // nothing farther can be nearer
         const double to = std::min(from + grid.cell, leave);
         const Vector2 a{static_cast<float>(o[0] + v[0] * from), static_cast<float>(o[1] + v[1] * from)};
         const Vector2 b{static_cast<float>(o[0] + v[0] * to), static_cast<float>(o[1] + v[1] * to)};

@@ -67,14 +67,16 @@ private:
         bool large = false;
         bool operator==(const CellSpan&) const = default;
     };
+    // What a query reads of a collider comes first, in one cache line.
     struct Entry {
+        Aabb bounds;        // while filed; the layer's arrays hold a copy
+        uint32_t mark = 0;  // the last query that met it
+        uint32_t slot = 0;  // in the layer's arrays
         Collider2D* collider = nullptr;
         uint64_t order = 0;
-        int layer = -1;     // -1 while not filed
-        uint32_t slot = 0;  // in the layer's arrays
-        CellSpan cells;     // while the layer has a grid
+        int layer = -1;  // -1 while not filed
         uint32_t largeSlot = 0;
-        uint32_t mark = 0;  // the last query that met it
+        CellSpan cells;  // while the layer has a grid
     };
     struct Grid {
         double cell = 1.0;
@@ -107,10 +109,18 @@ private:
     bool MetBefore(uint32_t id);
     void NextMark();
     void GatherBox(Layer& layer, const Aabb& box);
-    void OfferIfReachable(uint32_t id, const Aabb& bounds, Vector2 origin, Vector2 unit, float length,
-                          RayVisitor& visitor, float& nearest);
-    void RayThroughGrid(Layer& layer, Vector2 origin, Vector2 unit, float length, RayVisitor& visitor,
-                        float& nearest);
+    // A ray of AlongRay, with the box around the part [0, length] (everything when the ray has no
+    // end), and the nearest hit so far.
+    struct Ray {
+        Vector2 origin;
+        Vector2 unit;
+        float length;
+        Aabb reach;
+        RayVisitor& visitor;
+        float nearest;
+    };
+    void OfferIfReachable(uint32_t id, const Aabb& bounds, Ray& ray);
+    void RayThroughGrid(Layer& layer, Ray& ray);
 
     std::vector<Entry> entries_;
     std::vector<uint32_t> freeIds_;
