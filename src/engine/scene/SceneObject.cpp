@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/io/Log.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -135,8 +135,8 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
         transform_.SetRotation(worldRotation);
         const Vector3 parentScale = parent ? parent->transform_.lossyScale() : Vector3::one();
         auto keep = [](float world, float p) { return p == 0.0f ? world : world / p; };
-        transform_.SetLocalScale({keep(worldScale.x, parentScale.x), keep(worldScale.y, parentScale.y),
-                                  keep(worldScale.z, parentScale.z)});
+        transform_.SetLocalScale(
+            {keep(worldScale.x, parentScale.x), keep(worldScale.y, parentScale.y), keep(worldScale.z, parentScale.z)});
     }
     const bool before = activeInHierarchy_;
     RefreshActiveInHierarchy();
@@ -172,8 +172,7 @@ void SceneObject::SendMessage(std::string_view method, const MethodArg& arg) {
     for (auto& ref : targets) {
         Component* c = ref.get();
         if (!c || c->isPendingDestroy()) continue;
-        if (ComponentRegistry::Instance().FindMethod(typeid(*c), method))
-            any = c->CallMethod(method, arg) || any;
+        if (ComponentRegistry::Instance().FindMethod(typeid(*c), method)) any = c->CallMethod(method, arg) || any;
     }
     if (!any) Log::Once(LogLevel::Warning, "No receiver for " + std::string(method) + " on " + name_);
 }

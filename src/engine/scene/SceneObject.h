@@ -67,7 +67,8 @@ public:
 
     // Components.
     template <class T, class... Args>
-    requires std::derived_from<T, Component> T* AddComponent(Args&&... args) {
+        requires std::derived_from<T, Component>
+    T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
         Attach(std::move(component));
