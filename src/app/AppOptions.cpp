@@ -88,7 +88,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     std::string generateFrom = generate.assets.string();
     std::string generateOut = generate.out.string();
     CLI::App* generateCommand = cli.add_subcommand(
-        "generate-content", "Build the fighters' templates, models and assets from their sheets");
+        "generate-content",
+        "Build the fighters' templates, models and assets and the arena scenes from their sheets");
     generateCommand
         ->add_option("--assets", generateFrom, "Assets folder holding sheets/ and the fighter table")
         ->capture_default_str()
