@@ -7,15 +7,57 @@
 
 namespace engine {
 
-std::optional<Json> ParseJson(std::string_view text, std::string* error) {
+std::optional<std::size_t> FindJsonNestingOverflow(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;  // the escaped character cannot end the string
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"':
+                inString = true;
+                break;
+            case '[':
+            case '{':
+                if (++depth > limit) return i;
+                break;
+            case ']':
+            case '}':
+                --depth;
+                break;
+            default:
+                break;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Json> ParseJson(std::string_view text, std::string* error,
+                              const Json::parser_callback_t& callback) {
+    // A text the parser would accept nests exactly as the scan counts; for any other text the
+    // parser fails on its own, so the scan cannot wrongly pass a deep tree through.
+    if (const auto at = FindJsonNestingOverflow(text)) {
+        if (error != nullptr) {
+            *error = "nested deeper than " + std::to_string(kJsonNestingLimit) + " levels at byte " +
+                     std::to_string(*at + 1);
+        }
+        return std::nullopt;
+    }
     if (error == nullptr) {
-        Json tree = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+        Json tree = Json::parse(text.begin(), text.end(), callback, /*allow_exceptions=*/false);
         if (tree.is_discarded()) return std::nullopt;
         return tree;
     }
     // Only the exception carries the position and the reason of a syntax error.
     try {
-        return Json::parse(text.begin(), text.end());
+        return Json::parse(text.begin(), text.end(), callback);
     } catch (const Json::exception& e) {
         *error = e.what();
         return std::nullopt;
