@@ -64,6 +64,12 @@ std::optional<Json> ParseJson(std::string_view text, std::string* error,
     }
 }
 
+bool IsJsonObject(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos || text[first] != '{') return false;
+    return !FindJsonNestingOverflow(text) && Json::accept(text.begin(), text.end());
+}
+
 namespace {
 
 // Our own compact writer instead of Json::dump: its number printing is not always the shortest text

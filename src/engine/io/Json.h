@@ -34,6 +34,10 @@ inline constexpr int kJsonNestingLimit = 256;
 std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr,
                               const Json::parser_callback_t& callback = nullptr);
 
+// Whether the text is JSON, within the nesting limit, whose top level is an object; checked
+// without building the tree.
+bool IsJsonObject(std::string_view text);
+
 // The offset of the first bracket that opens level kJsonNestingLimit + 1 of the text, or nullopt
 // when it nests no deeper than the limit. Brackets inside strings do not count.
 std::optional<std::size_t> FindJsonNestingOverflow(std::string_view text, int limit = kJsonNestingLimit);

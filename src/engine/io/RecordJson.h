@@ -202,9 +202,15 @@ std::optional<Json> ParseForRecord(std::string_view text, std::string_view sourc
 
 // False, with `out` untouched, when the text is not JSON or its top level is not of T's kind.
 template <class T>
+bool FromJson(std::string_view text, T& out, JsonReader& reader) {
+    const auto tree = detail::ParseForRecord(text, reader.source());
+    return tree && FromJsonValue(*tree, out, reader);
+}
+
+template <class T>
 bool FromJson(std::string_view text, T& out, std::string_view source = {}) {
-    const auto tree = detail::ParseForRecord(text, source);
-    return tree && FromJsonValue(*tree, out, source);
+    JsonReader reader(source);
+    return FromJson(text, out, reader);
 }
 
 // A top-level array of records (or of any serialisable kind).

@@ -5,9 +5,7 @@
 namespace brume {
 
 bool ISaveData::AcceptsData(const std::string& text) const {
-    if (text.empty()) return true;
-    const std::optional<engine::Json> tree = engine::ParseJson(text);
-    return tree && tree->is_object();
+    return text.empty() || engine::IsJsonObject(text);
 }
 
 }  // namespace brume

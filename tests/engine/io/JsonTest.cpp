@@ -136,6 +136,15 @@ TEST(JsonTest, NestingBeyondTheLimitIsAnErrorNotACrash) {
     }
 }
 
+TEST(JsonTest, IsJsonObjectChecksTheKindWithoutBuildingTheTree) {
+    for (const char* text : {"{}", " {\"a\":[1]} ", "{\"a\":{\"b\":null}}"})
+        EXPECT_TRUE(IsJsonObject(text)) << text;
+    for (const char* text : {"", "[]", "5", "\"{}\"", "{", "{}x", "{\"a\":}", "null"}) {
+        EXPECT_FALSE(IsJsonObject(text)) << text;
+    }
+    EXPECT_FALSE(IsJsonObject(Nested(kJsonNestingLimit + 1, "{\"a\":", "1", "}")));
+}
+
 struct LayersRecord {
     std::vector<int> layers;
     ENGINE_REFLECT(layers)
