@@ -163,7 +163,9 @@ void GameData::RepairCharacterLooks() {
         }
     }
     const auto report = [](const std::vector<std::int32_t>& ids, const char* what) {
-        if (!ids.empty()) engine::Log::Warning("GameData: fighters " + IdList(ids) + " " + what);
+        if (ids.empty()) return;
+        engine::Log::Warning(std::string("GameData: ") + (ids.size() == 1 ? "fighter " : "fighters ") +
+                             IdList(ids) + " " + what);
     };
     report(cutSkins, "held more skin flags than their rows have skins; the rest are dropped");
     report(cutHats, "held more hat flags than their rows have hats; the rest are dropped");
