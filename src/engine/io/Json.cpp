@@ -64,10 +64,46 @@ std::optional<Json> ParseJson(std::string_view text, std::string* error,
     }
 }
 
+namespace {
+
+// Follows a parse without building anything: whether the text is JSON whose top level is an object
+// and that nests no deeper than the limit.
+class ObjectAcceptor {
+public:
+    bool null() { return Value(); }
+    bool boolean(bool) { return Value(); }
+    bool number_integer(Json::number_integer_t) { return Value(); }
+    bool number_unsigned(Json::number_unsigned_t) { return Value(); }
+    bool number_float(Json::number_float_t, const Json::string_t&) { return Value(); }
+    bool string(Json::string_t&) { return Value(); }
+    bool binary(Json::binary_t&) { return Value(); }
+    bool start_object(std::size_t) { return Open(true); }
+    bool key(Json::string_t&) { return true; }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(false); }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    // A lone value at the top level is not an object.
+    bool Value() const { return depth_ > 0; }
+    bool Open(bool object) {
+        if (depth_ == 0 && !object) return false;
+        return ++depth_ <= kJsonNestingLimit;
+    }
+    bool Close() {
+        --depth_;
+        return true;
+    }
+
+    int depth_ = 0;
+};
+
+}  // namespace
+
 bool IsJsonObject(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos || text[first] != '{') return false;
-    return !FindJsonNestingOverflow(text) && Json::accept(text.begin(), text.end());
+    ObjectAcceptor acceptor;
+    return Json::sax_parse(text.begin(), text.end(), &acceptor);
 }
 
 namespace {
