@@ -6,7 +6,10 @@
 #include <system_error>
 
 namespace engine {
+namespace {
 
+// The offset of the first bracket that opens level `limit` + 1 of the text, or nullopt when it
+// nests no deeper. Brackets inside strings do not count.
 std::optional<std::size_t> FindJsonNestingOverflow(std::string_view text, int limit) {
     int depth = 0;
     bool inString = false;
@@ -39,11 +42,13 @@ std::optional<std::size_t> FindJsonNestingOverflow(std::string_view text, int li
     return std::nullopt;
 }
 
+}  // namespace
+
 std::optional<Json> ParseJson(std::string_view text, std::string* error,
                               const Json::parser_callback_t& callback) {
     // A text the parser would accept nests exactly as the scan counts; for any other text the
     // parser fails on its own, so the scan cannot wrongly pass a deep tree through.
-    if (const auto at = FindJsonNestingOverflow(text)) {
+    if (const auto at = FindJsonNestingOverflow(text, kJsonNestingLimit)) {
         if (error != nullptr) {
             *error = "nested deeper than " + std::to_string(kJsonNestingLimit) + " levels at byte " +
                      std::to_string(*at + 1);

@@ -30,17 +30,13 @@ inline constexpr int kJsonNestingLimit = 256;
 // The tree of a JSON text, or nullopt when the text is not JSON or nests deeper than
 // kJsonNestingLimit. With `error`, a failure also describes what was wrong and where. A callback
 // sees the parser's events as nlohmann's parse does; an exception it throws (other than the
-// parser's own) leaves ParseJson unchanged.
+// parser's own) goes through to the caller.
 std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr,
                               const Json::parser_callback_t& callback = nullptr);
 
 // Whether the text is JSON, within the nesting limit, whose top level is an object; checked
 // without building the tree.
 bool IsJsonObject(std::string_view text);
-
-// The offset of the first bracket that opens level kJsonNestingLimit + 1 of the text, or nullopt
-// when it nests no deeper than the limit. Brackets inside strings do not count.
-std::optional<std::size_t> FindJsonNestingOverflow(std::string_view text, int limit = kJsonNestingLimit);
 
 // Compact text (no blanks), with every number in its shortest round-trip form; a whole number held
 // as a double keeps a ".0" so it reads back as a non-integer. Invalid UTF-8 inside a text is
