@@ -7,13 +7,13 @@
 #include <climits>
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <system_error>
+
+#include "engine/io/Json.h"
 
 namespace engine {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 // Applies one key's value; returns what was wrong with it, or nothing.
 using KeyReader = std::function<std::optional<std::string>(const Json&, DeviceSettings&)>;
@@ -110,12 +110,12 @@ std::string ErrorAt(std::string_view fileName, std::string_view key, std::string
 
 std::optional<std::string> ReadDeviceSettings(const std::string& text, std::string_view fileName,
                                               DeviceSettings& settings) {
-    const Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded()) return std::string(fileName) + ": not valid JSON";
-    if (!root.is_object()) return std::string(fileName) + ": expected a JSON object";
+    const std::optional<Json> root = ParseJson(text);
+    if (!root) return std::string(fileName) + ": not valid JSON";
+    if (!root->is_object()) return std::string(fileName) + ": expected a JSON object";
 
     DeviceSettings read = settings;
-    for (const auto& [key, value] : root.items()) {
+    for (const auto& [key, value] : root->items()) {
         const auto reader = KeyReaders().find(key);
         if (reader == KeyReaders().end()) return ErrorAt(fileName, key, "unknown key");
         if (auto error = reader->second(value, read)) return ErrorAt(fileName, key, *error);
