@@ -5,6 +5,7 @@
 // joins every worker.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -32,7 +33,11 @@ public:
     void Poll(WebTime now) override;
 
     // Transfers started and not yet finished by a Poll.
-    size_t pendingCount() const { return transfers_.size(); }
+    size_t pendingCount() const override { return transfers_.size(); }
+    // Main thread: blocks until every transfer started so far has its answer (or failure) in, ready
+    // for the next Poll, or until `seconds` of real time have passed; returns whether all are in.
+    // For drivers that step frames faster than real time and must not outrun the network.
+    bool WaitUntilAnswered(double seconds);
 
 private:
     struct Transfer;
@@ -48,6 +53,7 @@ private:
     std::vector<std::unique_ptr<Transfer>> transfers_;
     std::mutex mutex_;
     std::vector<Outcome> handedOver_;  // guarded by mutex_
+    std::condition_variable handed_;
 };
 
 }  // namespace engine

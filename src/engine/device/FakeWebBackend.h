@@ -32,6 +32,7 @@ struct FakeWebAnswer {
     std::string body;
     WebErrorKind error = WebErrorKind::None;
     FakeWebArrival arrival = AnswerAfterFrames{1};
+    std::vector<std::pair<std::string, std::string>> headers{};
 };
 
 class FakeWebBackend final : public WebBackend {
@@ -44,7 +45,7 @@ public:
     void Poll(WebTime now) override;
 
     // Requests still waiting for their answer or time-out.
-    size_t pendingCount() const { return pending_.size(); }
+    size_t pendingCount() const override { return pending_.size(); }
 
 private:
     struct Pending {

@@ -41,6 +41,9 @@ public:
     // Main thread, once per frame: the frame loop's count and unscaled time since start-up.
     void Poll(int64_t frameCount, double unscaledTime);
 
+    // Requests made and not yet done.
+    size_t pendingCount() const { return backend_->pendingCount() + refused_.size(); }
+
     // Every request made, oldest first.
     const std::vector<WebRequestLogEntry>& requestLog() const { return requestLog_; }
 

@@ -13,6 +13,7 @@
 #include "engine/testkit/Harness.h"
 #include "framework/core/SaveGameManager.h"
 #include "framework/core/TimeServer.h"
+#include "framework/services/TrackingTestKit.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/data/DailyRewardManager.h"
 #include "game/data/GlobalInfo.h"
@@ -424,6 +425,7 @@ TEST_F(DailyCountersTest, TaskCountersRiseWithoutBoundAndAnnounceEachStep) {
 }
 
 TEST_F(DailyCountersTest, EveryTaskClaimIsReportedToAnalytics) {
+    brume::testing_tracking::MakeTrackingReady(h);
     daily->ClaimDailyTask(0);
     daily->ClaimDailyTask(1);
     daily->ClaimDailyTask(1);
@@ -431,7 +433,7 @@ TEST_F(DailyCountersTest, EveryTaskClaimIsReportedToAnalytics) {
     EXPECT_TRUE(daily->GetClaimDailyTask(1));
     EXPECT_TRUE(daily->DataChanged());
     int prizes = 0;
-    for (const auto& event : engine::Sdk::Current().simulatedBackend().events()) {
+    for (const auto& event : brume::testing_tracking::BackendEvents()) {
         if (event.name == "DAILY_TASK_PRIZE") {
             ++prizes;
             EXPECT_TRUE(event.parameters.empty());

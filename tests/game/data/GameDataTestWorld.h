@@ -17,6 +17,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/testkit/Harness.h"
+#include "framework/services/TrackingTestKit.h"
 #include "framework/core/TimeServer.h"
 #include "framework/ui/BaseUIMenu.h"
 #include "framework/ui/CanvasManager.h"
@@ -113,7 +114,7 @@ public:
     // Analytics events since the last ForgetReports, as "name(key=value, ...)".
     std::vector<std::string> Analytics() const {
         std::vector<std::string> lines;
-        const auto& events = engine::Sdk::Current().simulatedBackend().events();
+        const auto events = brume::testing_tracking::BackendEvents();
         for (std::size_t i = analyticsSeen_; i < events.size(); ++i) {
             std::string line = events[i].name + "(";
             bool first = true;
@@ -160,7 +161,8 @@ private:
         GameManager::I()->SetEnabled(false);
         InstallRoster(roster_);
         RegisterScreens();
-        analyticsSeen_ = 0;
+        brume::testing_tracking::MakeTrackingReady(harness_);
+        analyticsSeen_ = engine::Sdk::Current().simulatedBackend().events().size();
         opened_.clear();
         brume::CanvasManager::EventOnMenuPushed.Subscribe([this](brume::BaseUIMenu* screen) {
             auto* recording = dynamic_cast<RecordingScreen*>(screen);

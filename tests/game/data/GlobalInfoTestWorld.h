@@ -18,6 +18,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/testkit/Harness.h"
+#include "framework/services/TrackingTestKit.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
 #include "framework/core/SaveGameManager.h"
@@ -147,7 +148,7 @@ public:
     // Analytics events since the last ForgetReports, as "name(key=value, ...)".
     std::vector<std::string> Analytics() const {
         std::vector<std::string> lines;
-        const auto& events = engine::Sdk::Current().simulatedBackend().events();
+        const auto events = brume::testing_tracking::BackendEvents();
         for (std::size_t i = analyticsSeen_; i < events.size(); ++i) {
             std::string line = events[i].name + "(";
             bool first = true;
@@ -204,6 +205,7 @@ private:
         brume::CanvasManager::EventOnMenuPushed.Add(
             this, [this](brume::BaseUIMenu* screen) { opened_.push_back(screen->UIIdentifier); });
 
+        brume::testing_tracking::MakeTrackingReady(harness_);
         GameData::I()->RegisterSaveData();
         DailyRewardManager::I()->RegisterSaveData();
         brume::SaveGameManager::I()->Load(true, false, true);

@@ -58,7 +58,7 @@ TEST(GameServiceRecordsTest, AFreshAdvertisingRecordIsWrittenWithEveryOfferWallC
     ads->SetData(R"({"RemoveAds":true,"UseInterstitialForReward":true})");
     EXPECT_TRUE(ads->IsAdsRemoved());
     EXPECT_TRUE(ads->_UseInterstitialForRewardAd);
-    EXPECT_EQ(ads->saveData().TotalOfferwallCreditRewarded.Get("Credits", -1), 0);
+    EXPECT_EQ(ads->saveData()->TotalOfferwallCreditRewarded.Get("Credits", -1), 0);
 }
 
 }  // namespace
