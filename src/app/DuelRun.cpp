@@ -95,8 +95,9 @@ bool MainMenuShown() {
 }
 
 // Runs frames until the main menu is on screen. While the start-up filter waits for its geo-IP
-// answer the frames follow the wall clock, so that its time-out (real time) and the boot limit (game
-// time) measure the same thing.
+// answer, and while any other request (the remote parameters) is on its way, the frames follow the
+// wall clock, so that a time-out (real time) and the waits of the game (game time) measure the same
+// thing.
 void BootToMainMenu(engine::Runtime& runtime) {
     const auto frame = std::chrono::duration<double>(engine::FrameClock::kDefaultFrame);
     while (!MainMenuShown()) {
@@ -110,7 +111,8 @@ void BootToMainMenu(engine::Runtime& runtime) {
             throw RunError(
                 fmt::format("the main menu did not open within {} s of game time", kBootLimitSeconds));
         }
-        const bool waitingForTheNetwork = OnFilterScene(runtime) && !runtime.web().requestLog().empty();
+        const bool waitingForTheNetwork =
+            (OnFilterScene(runtime) && !runtime.web().requestLog().empty()) || runtime.web().pendingCount() > 0;
         runtime.Tick(engine::FrameClock::kDefaultFrame);
         if (waitingForTheNetwork) std::this_thread::sleep_for(frame);
     }

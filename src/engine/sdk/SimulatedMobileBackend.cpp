@@ -171,7 +171,11 @@ ConfigValue SimulatedMobileBackend::GetValue(std::string_view key) const {
 TaskPtr<std::string> SimulatedMobileBackend::GetInstallationId() {
     calls_.Record("GetInstallationId");
     auto task = delivery_.NewTask<std::string>();
-    delivery_.Complete(task, replyDelay_, installationId_);
+    if (installationIdError_.empty()) {
+        delivery_.Complete(task, replyDelay_, installationId_);
+    } else {
+        delivery_.CompleteWithError(task, replyDelay_, installationIdError_);
+    }
     return task;
 }
 

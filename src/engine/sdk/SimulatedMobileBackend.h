@@ -61,6 +61,8 @@ public:
     // The outcome of the next fetch only; several queue up in order.
     void QueueFetchScript(FetchScript script) { queuedFetches_.push_back(script); }
     void SetInstallationId(std::string id) { installationId_ = std::move(id); }
+    // A non-empty error makes every installation-id request fail with it.
+    void SetInstallationIdError(std::string error) { installationIdError_ = std::move(error); }
 
     // Observation.
     const SdkCallLog& calls() const { return calls_; }
@@ -111,6 +113,7 @@ private:
     std::optional<FetchScript> fetchScript_;
     std::deque<FetchScript> queuedFetches_;
     std::string installationId_;
+    std::string installationIdError_;
 
     RemoteValues remoteValues_;
     RemoteValues defaults_;

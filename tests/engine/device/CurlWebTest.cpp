@@ -45,6 +45,11 @@ protected:
             res.status = 404;
             res.set_content("no such page", "text/plain");
         });
+        server_.Get("/busy", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 429;
+            res.set_header("Retry-After", "120");
+            res.set_content("slow down", "text/plain");
+        });
         server_.Get("/moved",
                     [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
         server_.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
@@ -125,6 +130,31 @@ TEST_F(CurlWebTest, AnswersCarryTheirStatusAndBody) {
         EXPECT_EQ(request->statusCode(), c.status);
         EXPECT_EQ(request->text(), c.body);
     }
+}
+
+TEST_F(CurlWebTest, AnAnswerCarriesItsHeaderFieldsFoundWithoutRegardToCase) {
+    const auto request = web_->Get(Url("/busy"), 5.0);
+    ASSERT_TRUE(PollUntilDone(*request));
+    EXPECT_EQ(request->statusCode(), 429);
+    const std::string* retryAfter = request->result().Header("retry-after");
+    ASSERT_NE(retryAfter, nullptr);
+    EXPECT_EQ(*retryAfter, "120");
+    EXPECT_EQ(request->result().Header("X-Missing"), nullptr);
+}
+
+TEST_F(CurlWebTest, WaitingForAnswersEndsWhenEveryTransferHasHandedItsOver) {
+    auto& curl = static_cast<CurlWebBackend&>(web_->backend());
+    const auto hello = web_->Get(Url("/hello"), 5.0);
+    const auto busy = web_->Get(Url("/busy"), 5.0);
+    ASSERT_TRUE(curl.WaitUntilAnswered(10.0));
+    EXPECT_FALSE(hello->isDone()) << "waiting makes nothing done; the next poll does";
+    web_->Poll(++frame_, 0.0);
+    EXPECT_TRUE(hello->isDone());
+    EXPECT_TRUE(busy->isDone());
+    EXPECT_EQ(web_->pendingCount(), 0u);
+
+    web_->Get(Url("/slow"), 10.0);
+    EXPECT_FALSE(curl.WaitUntilAnswered(0.05)) << "a silent server keeps its transfer running";
 }
 
 TEST_F(CurlWebTest, AServerSlowerThanTheTimeOutEndsAsTimeout) {

@@ -150,6 +150,68 @@ TEST_F(SdkTest, RemoteConfigurationDefaultsFetchAndActivate) {
                                         "Activate()", "Activate()", "Fetch()"}));
 }
 
+// A fetch without a script asks the address of the device settings through the web.
+TEST_F(SdkTest, AnUnscriptedFetchAsksTheServerAndReadsItsAnswer) {
+    const std::string url = "http://config.test/remote";
+    struct Case {
+        const char* name;
+        FakeWebAnswer answer;
+        LastFetchStatus status;
+        FetchFailureReason reason;
+        double throttleSeconds;
+    };
+    const auto failure = LastFetchStatus::Failure;
+    const auto error = FetchFailureReason::Error;
+    const Case cases[] = {
+        {"object", {.body = R"({"ads_pack":"on","limit":45,"rules":[{"eventName":"END"}]})"},
+         LastFetchStatus::Success, error, 0},
+        {"server error", {.statusCode = 500, .body = "{}"}, failure, error, 0},
+        {"broken body", {.body = R"({"ads_pack": "on")"}, failure, error, 0},
+        {"not an object", {.body = "[1, 2]"}, failure, error, 0},
+        {"no answer", {.body = "", .arrival = AnswerNever{}}, failure, error, 0},
+        {"throttled", {.statusCode = 429, .body = "", .headers = {{"retry-after", "1200"}}}, failure,
+         FetchFailureReason::Throttled, 1200},
+        {"throttled without a delay", {.statusCode = 429, .body = "", .headers = {{"Retry-After", "soon"}}}, failure,
+         error, 0},
+    };
+    DeviceSettings settings = h.device().settings();
+    settings.remoteConfigUrl = url;
+    settings.remoteConfigTimeout = 0.5;
+    h.device().SetSettings(settings);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        h.fakeWeb().SetAnswer(url, c.answer);
+        const auto task = backend.Fetch();
+        ASSERT_TRUE(h.RunUntil([&] { return task->isDone(); }, 60));
+        const ConfigInfo info = backend.info();
+        EXPECT_EQ(info.lastFetchStatus, c.status);
+        EXPECT_EQ(task->isFaulted(), c.status == failure);
+        if (c.status == failure) {
+            EXPECT_EQ(info.lastFetchFailureReason, c.reason);
+            if (c.reason == FetchFailureReason::Throttled) {
+                EXPECT_EQ(info.throttledEndTimeTicks, Time::utcNowTicks() + 1200 * DateTime::kTicksPerSecond);
+            }
+        }
+    }
+    EXPECT_EQ(h.web().requestLog().size(), std::size(cases));
+
+    // What the first answer brought, every value as text.
+    backend.Activate();
+    h.Tick();
+    EXPECT_EQ(backend.GetValue("ads_pack").stringValue(), "on");
+    EXPECT_EQ(backend.GetValue("limit").stringValue(), "45");
+    EXPECT_EQ(backend.GetValue("rules").stringValue(), R"([{"eventName":"END"}])");
+
+    // No address: the web is not asked and the fetch fails.
+    settings.remoteConfigUrl.clear();
+    h.device().SetSettings(settings);
+    const auto none = backend.Fetch();
+    h.Tick();
+    EXPECT_TRUE(none->isFaulted());
+    EXPECT_EQ(backend.info().lastFetchFailureReason, FetchFailureReason::Error);
+    EXPECT_EQ(h.web().requestLog().size(), std::size(cases));
+}
+
 TEST(ConfigValueTest, ConversionsOfTheServiceText) {
     struct Case {
         const char* text;
@@ -168,6 +230,13 @@ TEST(ConfigValueTest, ConversionsOfTheServiceText) {
         EXPECT_EQ(v.doubleValue(), c.number) << c.text;
     }
     EXPECT_EQ(ConfigValue().source(), ValueSource::Static);
+    // The strict forms tell a mistake from a value.
+    EXPECT_EQ(ConfigValue("OFF", ValueSource::Remote).TryBoolean(), false);
+    EXPECT_EQ(ConfigValue("", ValueSource::Remote).TryBoolean(), false);
+    EXPECT_EQ(ConfigValue("Yes", ValueSource::Remote).TryBoolean(), true);
+    EXPECT_EQ(ConfigValue("maybe", ValueSource::Remote).TryBoolean(), std::nullopt);
+    EXPECT_EQ(ConfigValue(" 45 ", ValueSource::Remote).TryLong(), 45);
+    EXPECT_EQ(ConfigValue("45s", ValueSource::Remote).TryLong(), std::nullopt);
     EXPECT_EQ(ConfigValue::TextOf(true), "true");
     EXPECT_EQ(ConfigValue::TextOf(0.1), "0.1");
 }
