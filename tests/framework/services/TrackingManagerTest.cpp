@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,40 +27,7 @@ using engine::LogLevel;
 using engine::testkit::Logged;
 using testing_tracking::MakeTrackingReady;
 
-std::string Line(const std::string& tag, const std::string& name, const engine::VariantMap* parameters) {
-    std::string line = tag + " " + name;
-    if (parameters == nullptr) return line;
-    line += "(";
-    bool first = true;
-    for (const auto& [key, value] : *parameters) {
-        if (testing_tracking::IsHubIdentifier(key)) continue;
-        line += (first ? "" : ", ") + key + "=" + engine::VariantText(value);
-        first = false;
-    }
-    return line + ")";
-}
-
-// A back end that writes what reaches it into a log shared by both lists, so their order shows.
-class RecordingAnalytic : public IAnalytic {
-public:
-    RecordingAnalytic(std::string tag, std::vector<std::string>& log) : tag_(std::move(tag)), log_(log) {}
-
-    bool InitSuccess() const override { return true; }
-    void SetInitSuccess(bool) override {}
-    void Init(const std::vector<std::string>&) override {}
-    void TrackEvent(const std::string& eventName) override { log_.push_back(Line(tag_, eventName, nullptr)); }
-    void TrackEvent(const std::string& eventName, const engine::VariantMap& parameters) override {
-        if (throwOn == eventName) throw std::runtime_error("back end down");
-        log_.push_back(Line(tag_, eventName, &parameters));
-    }
-    void ApplicationOnPause(bool) override {}
-
-    std::string throwOn;
-
-private:
-    std::string tag_;
-    std::vector<std::string>& log_;
-};
+using testing_tracking::RecordingAnalytic;
 
 class TrackingManagerTest : public ::testing::Test {
 protected:
@@ -82,10 +48,8 @@ protected:
     TrackingManager* RecordingHub() {
         TrackingManager* hub = TrackingManager::I();
         MakeTrackingReady(h);
-        all = std::make_shared<RecordingAnalytic>("all", log);
-        limited = std::make_shared<RecordingAnalytic>("limited", log);
-        hub->Analytics = {all};
-        hub->LimitedAnalytics = {limited};
+        testing_tracking::RecordInto(*hub, log);
+        all = std::static_pointer_cast<RecordingAnalytic>(hub->Analytics[0]);
         log.clear();
         return hub;
     }
@@ -93,7 +57,6 @@ protected:
     engine::testkit::Harness h;
     std::vector<std::string> log;
     std::shared_ptr<RecordingAnalytic> all;
-    std::shared_ptr<RecordingAnalytic> limited;
 };
 
 TEST_F(TrackingManagerTest, FiftyOneEventsBeforeReadinessKeepTheNewestFiftyAndReplayThemFirst) {

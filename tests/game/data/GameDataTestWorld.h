@@ -24,6 +24,7 @@
 #include "framework/ui/RegisterFrameworkUiComponents.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/data/GameData.h"
+#include "game/services/GameTracking.h"
 #include "game/shell/GameManager.h"
 
 namespace game::testing_world {
@@ -161,6 +162,8 @@ private:
         GameManager::I()->SetEnabled(false);
         InstallRoster(roster_);
         RegisterScreens();
+        // The game's analytics, ready as they are in a running game.
+        engine::SceneObject::Create("GameTracking")->AddComponent<GameTracking>();
         brume::testing_tracking::MakeTrackingReady(harness_);
         analyticsSeen_ = engine::Sdk::Current().simulatedBackend().events().size();
         opened_.clear();

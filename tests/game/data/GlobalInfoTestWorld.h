@@ -27,6 +27,7 @@
 #include "game/data/ConfigDataManager.h"
 #include "game/data/DailyRewardManager.h"
 #include "game/data/GameData.h"
+#include "game/services/GameTracking.h"
 #include "game/data/GlobalInfo.h"
 #include "game/data/RegisterGlobalInfoComponents.h"
 #include "game/services/GameIAP.h"
@@ -205,6 +206,8 @@ private:
         brume::CanvasManager::EventOnMenuPushed.Add(
             this, [this](brume::BaseUIMenu* screen) { opened_.push_back(screen->UIIdentifier); });
 
+        // The game's analytics, ready as they are in a running game.
+        engine::SceneObject::Create("GameTracking")->AddComponent<GameTracking>();
         brume::testing_tracking::MakeTrackingReady(harness_);
         GameData::I()->RegisterSaveData();
         DailyRewardManager::I()->RegisterSaveData();
