@@ -111,8 +111,8 @@ void BootToMainMenu(engine::Runtime& runtime) {
             throw RunError(
                 fmt::format("the main menu did not open within {} s of game time", kBootLimitSeconds));
         }
-        const bool waitingForTheNetwork =
-            (OnFilterScene(runtime) && !runtime.web().requestLog().empty()) || runtime.web().pendingCount() > 0;
+        const bool waitingForTheNetwork = (OnFilterScene(runtime) && !runtime.web().requestLog().empty()) ||
+                                          runtime.web().pendingCount() > 0;
         runtime.Tick(engine::FrameClock::kDefaultFrame);
         if (waitingForTheNetwork) std::this_thread::sleep_for(frame);
     }

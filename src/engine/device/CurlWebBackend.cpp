@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <string_view>
 #include <cmath>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -165,7 +165,8 @@ void CurlWebBackend::Run(Transfer& transfer) {
     if (code == CURLE_OK) {
         long status = 0;
         curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
-        Hand(transfer, {static_cast<int>(status), std::move(sink.body), WebErrorKind::None, std::move(sink.headers)},
+        Hand(transfer,
+             {static_cast<int>(status), std::move(sink.body), WebErrorKind::None, std::move(sink.headers)},
              {});
     } else if (code == CURLE_OPERATION_TIMEDOUT) {
         Hand(transfer, {0, {}, WebErrorKind::Timeout}, DescribeFailure(code, errorBuffer));

@@ -2,8 +2,8 @@
 
 #include "engine/device/Web.h"
 #include "engine/io/RecordJson.h"
-#include "engine/rt/TextForms.h"
 #include "engine/rt/DateTime.h"
+#include "engine/rt/TextForms.h"
 #include "engine/scene/Runtime.h"
 #include "engine/sdk/SdkDelivery.h"
 #include "engine/time/Time.h"
@@ -94,8 +94,10 @@ void SimulatedMobileBackend::FetchFromServer(const TaskPtr<void>& task) {
         });
         return;
     }
-    WebRequestPtr request = Runtime::Current().web().Get(settings.remoteConfigUrl, settings.remoteConfigTimeout);
-    delivery_.OnWorkerWhenDone(request, [this, request, task] { FinishFetch(ReadServerAnswer(*request), task); });
+    WebRequestPtr request =
+        Runtime::Current().web().Get(settings.remoteConfigUrl, settings.remoteConfigTimeout);
+    delivery_.OnWorkerWhenDone(request,
+                               [this, request, task] { FinishFetch(ReadServerAnswer(*request), task); });
 }
 
 // Runs on the worker, once the request is done.
@@ -114,7 +116,8 @@ SimulatedMobileBackend::FetchOutcome SimulatedMobileBackend::ReadServerAnswer(co
         return FetchOutcome::Failed("fetch failed: " + why);
     }
     const std::optional<Json> body = ParseJson(request.text());
-    if (!body || !body->is_object()) return FetchOutcome::Failed("fetch failed: the answer is not a JSON object");
+    if (!body || !body->is_object())
+        return FetchOutcome::Failed("fetch failed: the answer is not a JSON object");
     FetchOutcome outcome;
     outcome.status = LastFetchStatus::Success;
     for (const auto& [key, value] : body->items()) {

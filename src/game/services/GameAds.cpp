@@ -26,8 +26,8 @@ void GameAds::ResetStatics() {
     sIsShowAdsInter = false;
 }
 
-void GameAds::ShowRewardAds(brume::BaseUIMenu* menu, const std::string& item_type, Action action01, Action action02,
-                            Action action03) {
+void GameAds::ShowRewardAds(brume::BaseUIMenu* menu, const std::string& item_type, Action action01,
+                            Action action02, Action action03) {
     GameTracking::ADS_REWARD_TIEM_TYPE = item_type;
     const std::string location = menu != nullptr ? menu->UIIdentifier : std::string();
     brume::AdsManager* ads = brume::AdsManager::I();

@@ -36,8 +36,8 @@ public:
     // the watch-ads tasks count, then action01; without it (closed early, failed): action02. With
     // nothing to show: action03 at once and the "No Reward Ads" message, whose close runs action02;
     // while that message is open, nothing at all. Any action may be empty.
-    static void ShowRewardAds(brume::BaseUIMenu* menu, const std::string& item_type, Action action01, Action action02,
-                              Action action03);
+    static void ShowRewardAds(brume::BaseUIMenu* menu, const std::string& item_type, Action action01,
+                              Action action02, Action action03);
     // An interstitial on every second request (the first after start-up shows); callBack always
     // runs, at once or when the advertisement closes.
     static void ShowInter(Action callBack, const std::string& location);

@@ -102,7 +102,8 @@ void GameTracking::TrackUnlockHero(std::int32_t status) {
     Send(EVENT_UNLOCK_HERO, std::move(parameters));
 }
 
-void GameTracking::TrackUnlockSkin(std::int32_t id, std::int32_t skin_id, bool skin_mask, const std::string& reason) {
+void GameTracking::TrackUnlockSkin(std::int32_t id, std::int32_t skin_id, bool skin_mask,
+                                   const std::string& reason) {
     const ConfigFighterRecord* row =
         ConfigDataManager::configFighter ? ConfigDataManager::configFighter->GetRecord(id) : nullptr;
     if (row == nullptr || skin_id < 0) return;

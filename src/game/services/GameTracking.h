@@ -48,7 +48,8 @@ public:
     static void TrackUnlockHero(std::int32_t status);
     // Names the skin (or, with skin_mask, the hat) at skin_id of the fighter's row and reports it;
     // the basic skin 0 and the row's last skin are not reported.
-    static void TrackUnlockSkin(std::int32_t id, std::int32_t skin_id, bool skin_mask, const std::string& reason);
+    static void TrackUnlockSkin(std::int32_t id, std::int32_t skin_id, bool skin_mask,
+                                const std::string& reason);
     // Gathers "heroes", "skin" and "unlock"; no event carries them.
     static void TrackUnlockSkin(std::int32_t id, const std::string& skin_name, const std::string& reason);
     static void TrackDailyRewardDetail(std::int32_t day);

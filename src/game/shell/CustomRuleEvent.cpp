@@ -40,7 +40,9 @@ CustomRuleEvent::eCompareType CustomRuleEvent::ParseCompareType(const std::strin
     return eCompareType::None;
 }
 
-std::string CustomRuleEvent::TextForm(const engine::VariantValue& value) { return engine::VariantText(value); }
+std::string CustomRuleEvent::TextForm(const engine::VariantValue& value) {
+    return engine::VariantText(value);
+}
 
 bool CustomRuleEvent::Build() {
     if (eventName.empty() || attributionEventName.empty()) return false;

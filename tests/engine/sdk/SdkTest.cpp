@@ -163,16 +163,25 @@ TEST_F(SdkTest, AnUnscriptedFetchAsksTheServerAndReadsItsAnswer) {
     const auto failure = LastFetchStatus::Failure;
     const auto error = FetchFailureReason::Error;
     const Case cases[] = {
-        {"object", {.body = R"({"ads_pack":"on","limit":45,"rules":[{"eventName":"END"}]})"},
-         LastFetchStatus::Success, error, 0},
+        {"object",
+         {.body = R"({"ads_pack":"on","limit":45,"rules":[{"eventName":"END"}]})"},
+         LastFetchStatus::Success,
+         error,
+         0},
         {"server error", {.statusCode = 500, .body = "{}"}, failure, error, 0},
         {"broken body", {.body = R"({"ads_pack": "on")"}, failure, error, 0},
         {"not an object", {.body = "[1, 2]"}, failure, error, 0},
         {"no answer", {.body = "", .arrival = AnswerNever{}}, failure, error, 0},
-        {"throttled", {.statusCode = 429, .body = "", .headers = {{"retry-after", "1200"}}}, failure,
-         FetchFailureReason::Throttled, 1200},
-        {"throttled without a delay", {.statusCode = 429, .body = "", .headers = {{"Retry-After", "soon"}}}, failure,
-         error, 0},
+        {"throttled",
+         {.statusCode = 429, .body = "", .headers = {{"retry-after", "1200"}}},
+         failure,
+         FetchFailureReason::Throttled,
+         1200},
+        {"throttled without a delay",
+         {.statusCode = 429, .body = "", .headers = {{"Retry-After", "soon"}}},
+         failure,
+         error,
+         0},
     };
     DeviceSettings settings = h.device().settings();
     settings.remoteConfigUrl = url;
@@ -286,7 +295,8 @@ TEST_F(SdkTest, AdMediationInitialisesOnTheMainThreadAndTheStoreRecordsItsInitia
     h.RunFrames(4);
     EXPECT_TRUE(Recorded(events, {"initialised(3)"}));
     EXPECT_TRUE(ads.isInitialized());
-    EXPECT_EQ(ads.calls().lines(), (std::vector<std::string>{"SetSdkKey(key-from-settings)", "Initialize()"}));
+    EXPECT_EQ(ads.calls().lines(),
+              (std::vector<std::string>{"SetSdkKey(key-from-settings)", "Initialize()"}));
 
     sdk.store().Initialize({"gold_small", "remove_ads"});
     EXPECT_TRUE(sdk.store().isInitialized());
@@ -304,13 +314,17 @@ protected:
             Note("load failed", unit + " " + code);
         };
         listener.onDisplayed = [this](AdFormat, const std::string& unit) { Note("displayed", unit); };
-        listener.onDisplayFailed = [this](AdFormat, const std::string& unit) { Note("display failed", unit); };
+        listener.onDisplayFailed = [this](AdFormat, const std::string& unit) {
+            Note("display failed", unit);
+        };
         listener.onHidden = [this](AdFormat, const std::string& unit) { Note("hidden", unit); };
         listener.onRewardReceived = [this](const std::string& unit) { Note("reward", unit); };
         sdk.adMediation().SetListener(std::move(listener));
     }
     // Frames are counted from the last Restart.
-    void Note(const char* what, const std::string& unit) { events.Record(what, unit, Time::frameCount() - base_); }
+    void Note(const char* what, const std::string& unit) {
+        events.Record(what, unit, Time::frameCount() - base_);
+    }
     void Restart() {
         events.Clear();
         base_ = Time::frameCount();
@@ -348,9 +362,11 @@ TEST_F(AdNetworkTest, EachUnitAnswersByItsOwnScriptAndTheRestByTheDeviceSettings
         {"no fill", {.fill = S::Fill::NoFill}, {"load failed(u NO_FILL, 1)"}},
         {"silent", {.fill = S::Fill::Silent}, {}},
         {"display fails", {.display = S::Display::Fails}, {"loaded(u, 1)", "display failed(u, 2)"}},
-        {"reward skipped", {.shownFrames = 5, .reward = S::Reward::Skipped},
+        {"reward skipped",
+         {.shownFrames = 5, .reward = S::Reward::Skipped},
          {"loaded(u, 1)", "displayed(u, 2)", "hidden(u, 7)"}},
-        {"reward after the hide", {.shownFrames = 5, .rewardTiming = S::RewardTiming::AfterHide},
+        {"reward after the hide",
+         {.shownFrames = 5, .rewardTiming = S::RewardTiming::AfterHide},
          {"loaded(u, 1)", "displayed(u, 2)", "hidden(u, 7)", "reward(u, 8)"}},
     };
     for (const Case& c : cases) {

@@ -67,7 +67,9 @@ TEST_F(BackendRemoteConfigTest, TheOutcomeOfAFetchDecidesWhenAResumeMayFetchAgai
         {"success", {}, {{1 * kHour, false}, {12 * kHour, true}}},
         {"error", {.status = LastFetchStatus::Failure}, {{4 * kMinute, false}, {2 * kMinute, true}}},
         {"throttled for 20 minutes",
-         {.status = LastFetchStatus::Failure, .reason = FetchFailureReason::Throttled, .throttleSeconds = 20 * kMinute},
+         {.status = LastFetchStatus::Failure,
+          .reason = FetchFailureReason::Throttled,
+          .throttleSeconds = 20 * kMinute},
          {{10 * kMinute, false}, {9 * kMinute, false}, {2 * kMinute, true}}},
         {"invalid", {.status = LastFetchStatus::Failure, .reason = FetchFailureReason::Invalid}, {{1, true}}},
         // A pending answer waits 12 hours and 5 minutes, not 5 minutes.
@@ -88,8 +90,10 @@ TEST_F(BackendRemoteConfigTest, TheOutcomeOfAFetchDecidesWhenAResumeMayFetchAgai
 
 TEST_F(BackendRemoteConfigTest, AFailedFetchIsReportedWithItsReason) {
     testing_tracking::MakeTrackingReady(h);
-    for (const auto reason : {FetchFailureReason::Error, FetchFailureReason::Throttled, FetchFailureReason::Invalid}) {
-        Backend().QueueFetchScript({.status = LastFetchStatus::Failure, .reason = reason, .throttleSeconds = 60});
+    for (const auto reason :
+         {FetchFailureReason::Error, FetchFailureReason::Throttled, FetchFailureReason::Invalid}) {
+        Backend().QueueFetchScript(
+            {.status = LastFetchStatus::Failure, .reason = reason, .throttleSeconds = 60});
     }
     auto* service = engine::SceneObject::Create("Remote")->AddComponent<BackendRemoteConfig>();
     h.RunFrames(10);
@@ -97,7 +101,8 @@ TEST_F(BackendRemoteConfigTest, AFailedFetchIsReportedWithItsReason) {
     ResumeAfter(2 * kMinute);   // past the throttling
     std::vector<std::string> reasons;
     for (const auto& event : testing_tracking::BackendEvents()) {
-        if (event.name == BackendRemoteConfig::kFailEvent) reasons.push_back(std::get<std::string>(event.parameters.Get("reason")));
+        if (event.name == BackendRemoteConfig::kFailEvent)
+            reasons.push_back(std::get<std::string>(event.parameters.Get("reason")));
     }
     EXPECT_EQ(reasons, (std::vector<std::string>{"Error", "Throttled", "Invalid"}));
     EXPECT_FALSE(service->isLoading());

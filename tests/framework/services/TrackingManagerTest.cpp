@@ -87,17 +87,19 @@ TEST_F(TrackingManagerTest, QueuedValuesKeepTheirTypesThroughThePreferenceInTheI
     hub->TrackEvent("QUEUED", parameters);
     hub->TrackLimitedEvent("af_queued");
     h.Pause(true);
-    EXPECT_EQ(Prefs().GetString(TrackingManager::OFFLINE_EVENT_SAVE),
-              R"({"events":[{"normal":true,"eName":"QUEUED","pName":["ratio","count","label","flag","ticks","share"],)"
-              R"("types":[1,4,0,0,5,2],"values":["0.5","7","12","True","1099511627776","0.1"]},)"
-              R"({"normal":false,"eName":"af_queued","pName":[],"types":[],"values":[]}]})");
+    EXPECT_EQ(
+        Prefs().GetString(TrackingManager::OFFLINE_EVENT_SAVE),
+        R"({"events":[{"normal":true,"eName":"QUEUED","pName":["ratio","count","label","flag","ticks","share"],)"
+        R"("types":[1,4,0,0,5,2],"values":["0.5","7","12","True","1099511627776","0.1"]},)"
+        R"({"normal":false,"eName":"af_queued","pName":[],"types":[],"values":[]}]})");
 
     h.Relaunch();
     TrackingManager* again = TrackingManager::I();
+    again->TrackEvent("BEFORE_THE_START");  // kept behind the saved events
     MakeTrackingReady(h);
     const auto events = testing_tracking::BackendEvents();
-    ASSERT_EQ(BackendNames(), std::vector<std::string>{"QUEUED"});
-    const engine::VariantMap& replayed = events.back().parameters;
+    ASSERT_EQ(BackendNames(), (std::vector<std::string>{"QUEUED", "BEFORE_THE_START"}));
+    const engine::VariantMap& replayed = events[events.size() - 2].parameters;
     EXPECT_EQ(std::get<float>(replayed.Get("ratio")), 0.5f);
     EXPECT_EQ(std::get<std::int32_t>(replayed.Get("count")), 7);
     EXPECT_EQ(std::get<std::string>(replayed.Get("label")), "12");
@@ -219,20 +221,21 @@ TEST_F(TrackingManagerTest, RevenueGoesToAnalyticsByKindAndToAttributionInFixedP
     hub->TrackAdsRevenue(AdsType::Interstitial, 2.0, "", "");
     hub->TrackAdsRevenue(AdsType::InterstitialRewardedVideo, 0.1, "net", "EUR");
     hub->TrackAdsRevenue(AdsType::OfferWall, 0.25, "", "USD");
-    EXPECT_EQ(log, (std::vector<std::string>{
-                       "all ADS_BANNER_ADVALUE(value=0.5, network=net, currency=USD)",
-                       "all ADS_REWARDEDVIDEO_ADVALUE(value=0.5, network=net, currency=USD)",
-                       "limited af_ad_value(af_revenue=0.5, af_currency=USD)",
-                       "limited af_rv_value(af_revenue=0.5, af_currency=USD)",
-                       "all ADS_INTERSTITIAL_ADVALUE(value=2)",
-                       "limited af_ad_value(af_revenue=2., af_currency=USD)",
-                       "limited af_is_value(af_revenue=2., af_currency=USD)",
-                       "all ADS_INTERSTITIALREWARDEDVIDEO_ADVALUE(value=0.1, network=net, currency=EUR)",
-                       "limited af_ad_value(af_revenue=0.1000000000000000055511151231257827021181583404541015625, "
-                       "af_currency=EUR)",
-                       "all ADS_OFFERWALL_ADVALUE(value=0.25, currency=USD)",
-                       "limited af_ad_value(af_revenue=0.25, af_currency=USD)",
-                   }));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{
+                  "all ADS_BANNER_ADVALUE(value=0.5, network=net, currency=USD)",
+                  "all ADS_REWARDEDVIDEO_ADVALUE(value=0.5, network=net, currency=USD)",
+                  "limited af_ad_value(af_revenue=0.5, af_currency=USD)",
+                  "limited af_rv_value(af_revenue=0.5, af_currency=USD)",
+                  "all ADS_INTERSTITIAL_ADVALUE(value=2)",
+                  "limited af_ad_value(af_revenue=2., af_currency=USD)",
+                  "limited af_is_value(af_revenue=2., af_currency=USD)",
+                  "all ADS_INTERSTITIALREWARDEDVIDEO_ADVALUE(value=0.1, network=net, currency=EUR)",
+                  "limited af_ad_value(af_revenue=0.1000000000000000055511151231257827021181583404541015625, "
+                  "af_currency=EUR)",
+                  "all ADS_OFFERWALL_ADVALUE(value=0.25, currency=USD)",
+                  "limited af_ad_value(af_revenue=0.25, af_currency=USD)",
+              }));
 }
 
 TEST_F(TrackingManagerTest, ARewardSkipCarriesTheCachedRewardedArgumentsOrUnknown) {
@@ -287,10 +290,9 @@ TEST_F(TrackingManagerTest, APurchaseIsReportedWithTheMakersShareAsAttributionRe
     ASSERT_EQ(log.size(), 3u) << "an unknown product reports nothing";
     EXPECT_EQ(log[0], "all IAP_CLICKED(pack=store.gold, screen=Menu/ShopMenu)");
     EXPECT_EQ(log[1], "all IAP_BOUGHT(pack=com.example.gold, screen=Menu/ShopMenu)");
-    EXPECT_EQ(log[2],
-              "limited af_purchase(af_revenue=" + engine::VariantText(4.99 * 0.69) +
-                  ", af_currency=USD, af_content_type=NonConsumable, af_content_id=com.example.gold, "
-                  "af_price=4.99, af_quantity=1)");
+    EXPECT_EQ(log[2], "limited af_purchase(af_revenue=" + engine::VariantText(4.99 * 0.69) +
+                          ", af_currency=USD, af_content_type=NonConsumable, af_content_id=com.example.gold, "
+                          "af_price=4.99, af_quantity=1)");
     EXPECT_EQ(engine::VariantText(4.99 * 0.69), "3.4431");
 }
 

@@ -20,10 +20,13 @@ namespace brume::testing_tracking {
 // Runs the few frames the hub takes to start and receive the installation identifier.
 inline void MakeTrackingReady(engine::testkit::Harness& h) {
     TrackingManager* hub = TrackingManager::I();
-    ASSERT_TRUE(h.RunUntil([hub] { return hub->IsTrackingReady; }, 60)) << "the analytics hub never became ready";
+    ASSERT_TRUE(h.RunUntil([hub] { return hub->IsTrackingReady; }, 60))
+        << "the analytics hub never became ready";
 }
 
-inline bool IsHubIdentifier(const std::string& key) { return key == "appsflyer_id" || key == "af_firebase_id"; }
+inline bool IsHubIdentifier(const std::string& key) {
+    return key == "appsflyer_id" || key == "af_firebase_id";
+}
 
 // An event as the game sent it: the hub's identifier parameters left out.
 inline engine::AnalyticsEvent WithoutIdentifiers(engine::AnalyticsEvent event) {
@@ -45,7 +48,8 @@ inline std::vector<engine::AnalyticsEvent> BackendEvents() {
 }
 
 // "tag name(key=value, ...)", the hub's identifiers left out; without parameters "tag name".
-inline std::string Line(const std::string& tag, const std::string& name, const engine::VariantMap* parameters) {
+inline std::string Line(const std::string& tag, const std::string& name,
+                        const engine::VariantMap* parameters) {
     std::string line = tag + " " + name;
     if (parameters == nullptr) return line;
     line += "(";

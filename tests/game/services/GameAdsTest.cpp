@@ -17,10 +17,10 @@
 #include "game/data/ConfigDailyTask.h"
 #include "game/data/DailyRewardManager.h"
 #include "game/data/GlobalInfo.h"
+#include "game/data/GlobalInfoTestWorld.h"
 #include "game/services/GameAds.h"
 #include "game/shell/MessagePopup.h"
 #include "game/shell/RegisterGameTypes.h"
-#include "game/data/GlobalInfoTestWorld.h"
 
 namespace game {
 namespace {
@@ -105,7 +105,8 @@ TEST_F(GameAdsTest, TheInterstitialStandInCallsBackBeforeTheRewardedViewIsCounte
     EXPECT_FALSE(ads->IsRewardAvailable(std::nullopt, {}, true)) << "only a rewarded video will do";
 
     Actions actions;
-    GameAds::ShowRewardAds(Screen(), "", actions.Named("reward"), actions.Named("failure"), actions.Named("none"));
+    GameAds::ShowRewardAds(Screen(), "", actions.Named("reward"), actions.Named("failure"),
+                           actions.Named("none"));
     LetTheAdEnd();
     EXPECT_EQ(actions.ran, std::vector<std::string>{"reward@0"});
     EXPECT_EQ(ads->GetRewardAdsViewNumber(), 1);
@@ -141,13 +142,15 @@ TEST_F(GameAdsTest, WithNothingToShowTheNoneActionRunsThenTheFailureActionWhenTh
     Script(kRewarded, {.fill = AdUnitScript::Fill::NoFill});
     StartAds();
     Actions actions;
-    GameAds::ShowRewardAds(Screen(), "", actions.Named("reward"), actions.Named("failure"), actions.Named("none"));
+    GameAds::ShowRewardAds(Screen(), "", actions.Named("reward"), actions.Named("failure"),
+                           actions.Named("none"));
     EXPECT_EQ(actions.ran, std::vector<std::string>{"none@0"});
     auto* message = dynamic_cast<MessagePopup*>(brume::CanvasManager::IsSpecificUIShown(MessagePopup::kPath));
     ASSERT_NE(message, nullptr);
 
     // A second press while the message is up does nothing at all.
-    GameAds::ShowRewardAds(Screen(), "", actions.Named("reward"), actions.Named("failure"), actions.Named("none"));
+    GameAds::ShowRewardAds(Screen(), "", actions.Named("reward"), actions.Named("failure"),
+                           actions.Named("none"));
     EXPECT_EQ(actions.ran, std::vector<std::string>{"none@0"});
 
     h().RunFrames(30);
@@ -200,7 +203,8 @@ TEST_F(GameAdsTest, ARewardArrivingJustAfterTheCloseStillCounts) {
     Script(kRewarded, {.rewardTiming = AdUnitScript::RewardTiming::AfterHide});
     GameAds* ads = StartAds();
     Actions actions;
-    GameAds::ShowRewardAds(Screen(), "", actions.Named("reward"), actions.Named("failure"), actions.Named("none"));
+    GameAds::ShowRewardAds(Screen(), "", actions.Named("reward"), actions.Named("failure"),
+                           actions.Named("none"));
     LetTheAdEnd();
     EXPECT_EQ(actions.ran, std::vector<std::string>{"reward@0"});
     EXPECT_EQ(ads->GetRewardAdsViewNumber(), 1);

@@ -47,7 +47,8 @@ public:
         listener_ = std::thread([this] { server_.listen_after_bind(); });
         // A stop before the listener runs would be lost, and the join would wait for ever.
         const auto start = std::chrono::steady_clock::now();
-        while (!server_.is_running() && std::chrono::steady_clock::now() - start < 10s) std::this_thread::yield();
+        while (!server_.is_running() && std::chrono::steady_clock::now() - start < 10s)
+            std::this_thread::yield();
     }
     ~ConfigServer() {
         {
@@ -59,7 +60,9 @@ public:
         listener_.join();
     }
 
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
     bool listening() const { return port_ > 0; }
 
 private:
@@ -125,9 +128,11 @@ TEST_F(GameRemoteConfigTest, AnAnswerTurnsTheSwitchesOnAndIsAnnouncedOnceAfterTh
         frameworkKeysFirst = GameAds::I()->_UseInterstitialForRewardAd;
     });
     Boot(world, server.Url("/ok"));
-    ASSERT_TRUE(RunUntil(world, [&] { return world.MainMenuShown(); }, 600));
+    ASSERT_TRUE(RunUntil(
+        world, [&] { return world.MainMenuShown(); }, 600));
     EXPECT_LT(world.Find("push", GameManager::kMainMenu)->at, 1.0) << "the menu waits only for the answer";
-    RunUntil(world, [] { return false; }, 600);  // past the start-up's own 7-second raise
+    RunUntil(
+        world, [] { return false; }, 600);  // past the start-up's own 7-second raise
 
     GameRemoteConfig* remote = GameRemoteConfig::I();
     EXPECT_EQ(raised, 1);
@@ -145,12 +150,17 @@ TEST_F(GameRemoteConfigTest, AFetchThatFailsIsReportedOnceAndTheMenuOpensAfterSe
     const struct {
         const char* path;
         const char* reason;
-    } cases[] = {{"/error", "Error"}, {"/broken", "Error"}, {"/silent", "Error"}, {"", "Error"}, {"/busy", "Throttled"}};
+    } cases[] = {{"/error", "Error"},
+                 {"/broken", "Error"},
+                 {"/silent", "Error"},
+                 {"", "Error"},
+                 {"/busy", "Throttled"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         GameWorld world;
         Boot(world, *c.path ? server.Url(c.path) : "");
-        ASSERT_TRUE(RunUntil(world, [&] { return world.MainMenuShown(); }, 600));
+        ASSERT_TRUE(RunUntil(
+            world, [&] { return world.MainMenuShown(); }, 600));
         EXPECT_NEAR(world.Find("push", GameManager::kMainMenu)->at, GameManager::kRemoteParamsTimeout, 0.02);
         std::string reason;
         EXPECT_EQ(FailReports(&reason), 1);

@@ -40,9 +40,14 @@ TEST_F(GameTrackingTest, TheStartAndTheEndOfAFightAreReportedByMode) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {GameMode::VERSUS, false, {"PLAY(heroes=8, level=3)", "END(result=win, heroes=8, revive=no, level=3)"}},
-        {GameMode::STORY, true, {"PLAY(heroes=8, level=3)", "END(result=win, heroes=8, revive=yes, level=3)"}},
-        {GameMode::TOURNAMENT, true,
+        {GameMode::VERSUS,
+         false,
+         {"PLAY(heroes=8, level=3)", "END(result=win, heroes=8, revive=no, level=3)"}},
+        {GameMode::STORY,
+         true,
+         {"PLAY(heroes=8, level=3)", "END(result=win, heroes=8, revive=yes, level=3)"}},
+        {GameMode::TOURNAMENT,
+         true,
          {"PLAY_TOURNAMENT(heroes=8, Round=2)", "END_TOURNAMENT(result=win, heroes=8, revive=yes, Round=2)"}},
         {GameMode::SURVIVAL, false, {}},
         {GameMode::TRAINING, true, {}},
@@ -66,11 +71,18 @@ TEST_F(GameTrackingTest, BoostersAreReportedInTheOrderHealthDamageEnergy) {
     const bool taken[] = {false, true, false};
     for (int i = 0; i < 3; ++i) GameTracking::TrackUseBooster(static_cast<BoosterType>(i), taken[i]);
     GameTracking::TrackUseBooster(BoosterType::None, true);
-    EXPECT_EQ(world.Analytics(), (std::vector<std::string>{"POWER_BOOST_HP(value=0)", "POWER_BOOST_DMG(value=1)",
-                                                             "POWER_BOOST_KI(value=0)"}));
+    EXPECT_EQ(world.Analytics(),
+              (std::vector<std::string>{"POWER_BOOST_HP(value=0)", "POWER_BOOST_DMG(value=1)",
+                                        "POWER_BOOST_KI(value=0)"}));
 }
 
 TEST_F(GameTrackingTest, DiceRollsCarryTheirRunningCountsFromZero) {
+    world.ForgetReports();
+    // A roll that was never begun is still reported, without an advertisement count.
+    GameTracking::TrackDiceDetail(RewardType::DICE, 1);
+    EXPECT_EQ(world.Analytics(),
+              (std::vector<std::string>{"DICE_EVENT_DETAIL(type_reward=DICE, number_reward=1)",
+                                        "DICE_EVENT(value=1)"}));
     world.ForgetReports();
     GameTracking::UpdateDiceDetail("ads", 4);
     GameTracking::TrackDiceDetail(RewardType::GOLD, 50);
@@ -78,13 +90,14 @@ TEST_F(GameTrackingTest, DiceRollsCarryTheirRunningCountsFromZero) {
     GameTracking::TrackDiceDetail(RewardType::CHARACTER, 12);
     GameTracking::TrackRandomRewardAds();
     GameTracking::TrackRandomRewardAds();
-    EXPECT_EQ(world.Analytics(),
-              (std::vector<std::string>{
-                  "DICE_EVENT_DETAIL(type_roll=ads, progress=4, number_roll=0, type_reward=GOLD, number_reward=50)",
-                  "DICE_EVENT(value=1)", "DICE_EVENT_ADS(num=0)",
-                  "DICE_EVENT_DETAIL(type_roll=gold, progress=5, number_roll=1, type_reward=CHARACTER, "
-                  "number_reward=12)",
-                  "DICE_EVENT(value=1)", "RANDOM_REWARD_ADS(num=0)", "RANDOM_REWARD_ADS(num=1)"}));
+    EXPECT_EQ(
+        world.Analytics(),
+        (std::vector<std::string>{
+            "DICE_EVENT_DETAIL(type_reward=GOLD, number_reward=50, type_roll=ads, progress=4, number_roll=0)",
+            "DICE_EVENT(value=1)", "DICE_EVENT_ADS(num=0)",
+            "DICE_EVENT_DETAIL(type_reward=CHARACTER, number_reward=12, type_roll=gold, progress=5, "
+            "number_roll=1)",
+            "DICE_EVENT(value=1)", "RANDOM_REWARD_ADS(num=0)", "RANDOM_REWARD_ADS(num=1)"}));
     EXPECT_EQ(Prefs().GetInt(GameTracking::kDiceTotal), 2);
     EXPECT_EQ(Prefs().GetInt(GameTracking::kDiceAds), 1);
     EXPECT_EQ(Prefs().GetInt(GameTracking::kRandomAds), 2);

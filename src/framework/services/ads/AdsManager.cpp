@@ -76,7 +76,8 @@ void AdsManager::SetData(const std::string& text) {
         _UseInterstitialForRewardAd = record.UseInterstitialForReward;
     }
     for (const std::string& name : OfferwallCreditNames) {
-        if (!record.TotalOfferwallCreditRewarded.Contains(name)) record.TotalOfferwallCreditRewarded.Set(name, 0);
+        if (!record.TotalOfferwallCreditRewarded.Contains(name))
+            record.TotalOfferwallCreditRewarded.Set(name, 0);
     }
     if (mRemovedBeforeLoad && !record.RemoveAds) {
         record.RemoveAds = true;
@@ -195,7 +196,9 @@ bool AdsManager::IsAdapterInited() const {
 
 std::int32_t AdsManager::GetRewardAdsViewNumber() const { return mSaveData ? mSaveData->RewardAdsViewed : 0; }
 
-std::int32_t AdsManager::GetAdsDownloadTimeout() const { return mSaveData ? mSaveData->AdsDownloadTimeout : -1; }
+std::int32_t AdsManager::GetAdsDownloadTimeout() const {
+    return mSaveData ? mSaveData->AdsDownloadTimeout : -1;
+}
 
 void AdsManager::SetUseInterstitialForReward(bool allow) {
     _UseInterstitialForRewardAd = allow;
@@ -245,7 +248,8 @@ bool AdsManager::IsInterstitialAvailabie(const std::string& placement) {
     return ads->IsInterstitialAdAvailable(UnitFor(AdsType::Interstitial, placement));
 }
 
-bool AdsManager::ShowInterstitial(ResultCallback callback, const std::string& reason, const std::string& placement) {
+bool AdsManager::ShowInterstitial(ResultCallback callback, const std::string& reason,
+                                  const std::string& placement) {
     const bool online = Utility::HasInternet();
     if (online && !IsAdsRemoved() && !IsFullscreenAdShowing()) ReportRequest(AdsType::Interstitial, reason);
     MediationAdapter* ads = adapter();
@@ -289,15 +293,17 @@ bool AdsManager::StartedFullScreen(AdsType reported) {
     return true;
 }
 
-bool AdsManager::ShowRewardVideo(ResultCallback callback, const std::string& location, const std::string& item_type,
-                                 const std::string& placement, bool rewardAdOnly) {
+bool AdsManager::ShowRewardVideo(ResultCallback callback, const std::string& location,
+                                 const std::string& item_type, const std::string& placement,
+                                 bool rewardAdOnly) {
     MediationAdapter* ads = adapter();
     if (ads == nullptr || ads->FullscreenAdShowing() || !Utility::HasInternet()) return false;
     AdsType reported = AdsType::RewardedVideo;
     if (ads->ShowAdsReward(callback, UnitFor(AdsType::RewardedVideo, placement))) {
         if (!StartedFullScreen(AdsType::RewardedVideo)) return false;
     } else {
-        if (rewardAdOnly || !_UseInterstitialForRewardAd || !ads->ShowAdsInterstitial(callback, {})) return false;
+        if (rewardAdOnly || !_UseInterstitialForRewardAd || !ads->ShowAdsInterstitial(callback, {}))
+            return false;
         reported = AdsType::InterstitialRewardedVideo;
         if (!StartedFullScreen(reported)) return false;
     }
@@ -331,7 +337,8 @@ bool AdsManager::ShowInterstitialRewardVideo(ResultCallback callback, const std:
                                              const std::string& item_type, const std::string& placement) {
     MediationAdapter* ads = adapter();
     if (ads == nullptr || ads->FullscreenAdShowing() || !Utility::HasInternet()) return false;
-    if (!ads->ShowAdsInterstitialReward(std::move(callback), UnitFor(AdsType::InterstitialRewardedVideo, placement)))
+    if (!ads->ShowAdsInterstitialReward(std::move(callback),
+                                        UnitFor(AdsType::InterstitialRewardedVideo, placement)))
         return false;
     if (!ads->FullscreenAdShowing()) return false;
     TrackingManager::I()->TrackAdsView(AdsType::InterstitialRewardedVideo,
@@ -339,7 +346,8 @@ bool AdsManager::ShowInterstitialRewardVideo(ResultCallback callback, const std:
     return true;
 }
 
-bool AdsManager::IsOfferWallAvailable(const std::optional<std::string>& location, const std::string& placement) {
+bool AdsManager::IsOfferWallAvailable(const std::optional<std::string>& location,
+                                      const std::string& placement) {
     const MediationAdapter* ads = adapter();
     if (ads == nullptr || !Utility::HasInternet()) return false;
     if (location && !ads->FullscreenAdShowing()) ReportRequest(AdsType::OfferWall, *location);
@@ -354,7 +362,8 @@ void AdsManager::ShowOfferWall(const std::optional<std::string>& location, const
 }
 
 void AdsManager::CheckOfferwallReward() {
-    if (MediationAdapter* ads = adapter(); ads != nullptr && !ads->FullscreenAdShowing()) ads->CheckOfferwallReward();
+    if (MediationAdapter* ads = adapter(); ads != nullptr && !ads->FullscreenAdShowing())
+        ads->CheckOfferwallReward();
 }
 
 engine::Routine AdsManager::CRAutoCheckOfferwallReward() {
@@ -385,7 +394,9 @@ void AdsManager::onOfferwallRewardCallback(const engine::VariantMap* rewardData)
     }
 }
 
-void AdsManager::HandleOfferwallReward() { engine::Log::Warning("Need to override and implement for each game!!!"); }
+void AdsManager::HandleOfferwallReward() {
+    engine::Log::Warning("Need to override and implement for each game!!!");
+}
 
 void AdsManager::onConsumeAllOfferwallReward() {
     if (!mSaveData) return;

@@ -119,17 +119,19 @@ public:
     // An empty placement (or one without a unit) means the kind's default unit. A location, when
     // given, is reported as a request.
     virtual bool IsInterstitialAvailabie(const std::string& placement = {});
-    virtual bool IsRewardAvailable(const std::optional<std::string>& location, const std::string& placement = {},
-                                   bool rewardAdOnly = false);
+    virtual bool IsRewardAvailable(const std::optional<std::string>& location,
+                                   const std::string& placement = {}, bool rewardAdOnly = false);
     virtual bool IsInterstitialRewardAvailable(const std::optional<std::string>& location,
                                                const std::string& placement = {}, bool rewardAdOnly = false);
-    virtual bool IsOfferWallAvailable(const std::optional<std::string>& location, const std::string& placement = {});
+    virtual bool IsOfferWallAvailable(const std::optional<std::string>& location,
+                                      const std::string& placement = {});
     // Starts a rewarded video (or, with the switch on, an interstitial in its place); false,
     // without calling back, when none can start. The callback runs before the view is counted.
     bool ShowRewardVideo(ResultCallback callback, const std::string& location, const std::string& item_type,
                          const std::string& placement = {}, bool rewardAdOnly = false);
     // Starts an interstitial; when none can start the callback runs at once with false.
-    bool ShowInterstitial(ResultCallback callback, const std::string& reason, const std::string& placement = {});
+    bool ShowInterstitial(ResultCallback callback, const std::string& reason,
+                          const std::string& placement = {});
     bool ShowInterstitialRewardVideo(ResultCallback callback, const std::string& location,
                                      const std::string& item_type, const std::string& placement = {});
     void ShowOfferWall(const std::optional<std::string>& location, const std::string& placement = {});
@@ -155,7 +157,9 @@ public:
     // The record; null before it loads.
     const SaveData* saveData() const { return mSaveData ? &*mSaveData : nullptr; }
     MediationAdapter* adapter() const;
-    const PlacementMap& PlacementConfig(AdsType type) const { return mPlacementConfig[static_cast<std::size_t>(type)]; }
+    const PlacementMap& PlacementConfig(AdsType type) const {
+        return mPlacementConfig[static_cast<std::size_t>(type)];
+    }
 
 protected:
     void Start() override;

@@ -9,9 +9,24 @@
 
 namespace brume {
 
-enum class AdsType : int { Banner = 0, Interstitial = 1, RewardedVideo = 2, InterstitialRewardedVideo = 3, OfferWall = 4, NUM = 5 };
+enum class AdsType : int {
+    Banner = 0,
+    Interstitial = 1,
+    RewardedVideo = 2,
+    InterstitialRewardedVideo = 3,
+    OfferWall = 4,
+    NUM = 5
+};
 
-enum class BannerPosition : int { Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4, BottomRight = 5, Center = 6 };
+enum class BannerPosition : int {
+    Top = 0,
+    Bottom = 1,
+    TopLeft = 2,
+    TopRight = 3,
+    BottomLeft = 4,
+    BottomRight = 5,
+    Center = 6
+};
 
 inline constexpr engine::EnumNameEntry<AdsType> kAdsTypeNames[] = {
     {AdsType::Banner, "Banner"},

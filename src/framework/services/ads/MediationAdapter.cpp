@@ -62,7 +62,8 @@ void MediationAdapter::Init(std::shared_ptr<const Ads::BaseAdapterConfig> config
     listener.onLoaded = [self](engine::AdFormat format, const std::string& unit) {
         if (MediationAdapter* adapter = self.get()) adapter->OnLoaded(format, unit, true, {});
     };
-    listener.onLoadFailed = [self](engine::AdFormat format, const std::string& unit, const std::string& code) {
+    listener.onLoadFailed = [self](engine::AdFormat format, const std::string& unit,
+                                   const std::string& code) {
         if (MediationAdapter* adapter = self.get()) adapter->OnLoaded(format, unit, false, code);
     };
     listener.onDisplayed = [self](engine::AdFormat format, const std::string&) {
@@ -184,7 +185,8 @@ bool MediationAdapter::IsRewardAdAvailable(const std::string& adId) const {
 bool MediationAdapter::ShowAdsInterstitial(ResultCallback callback, const std::string& adId) {
     if (!IsInterstitialAdAvailable(adId)) return false;
     mInterstitialAdCallback = {std::move(callback)};
-    mCurrentFullscreenAd = ChosenAd{AdsType::Interstitial, adId.empty() ? DefaultUnit(AdsType::Interstitial) : adId};
+    mCurrentFullscreenAd =
+        ChosenAd{AdsType::Interstitial, adId.empty() ? DefaultUnit(AdsType::Interstitial) : adId};
     Network().ShowInterstitial(mCurrentFullscreenAd->unit);
     return true;
 }
@@ -192,7 +194,8 @@ bool MediationAdapter::ShowAdsInterstitial(ResultCallback callback, const std::s
 bool MediationAdapter::ShowAdsReward(ResultCallback callback, const std::string& adId) {
     if (!IsRewardAdAvailable(adId)) return false;
     mRewardAdCallback = {std::move(callback)};
-    mCurrentFullscreenAd = ChosenAd{AdsType::RewardedVideo, adId.empty() ? DefaultUnit(AdsType::RewardedVideo) : adId};
+    mCurrentFullscreenAd =
+        ChosenAd{AdsType::RewardedVideo, adId.empty() ? DefaultUnit(AdsType::RewardedVideo) : adId};
     mHaveRewarded = false;
     Network().ShowRewarded(mCurrentFullscreenAd->unit);
     return true;

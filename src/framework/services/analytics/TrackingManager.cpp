@@ -69,7 +69,8 @@ constexpr PerKind kLoadFailEvents{"ADS_BANNER_LOADFAIL", "ADS_INTERSTITIAL_LOADF
 // its point: 2 gives "2."), as the attribution service has always received it.
 std::string FixedRevenueText(double revenue) {
     char buffer[512];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, revenue, std::chars_format::fixed, 99);
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, revenue, std::chars_format::fixed, 99);
     if (error != std::errc()) return engine::FormatRoundTrip(revenue);
     std::string text(buffer, end);
     if (text.find('.') != std::string::npos) {
@@ -207,7 +208,8 @@ void TrackingManager::TrackEvent(const std::string& eventName) {
     TrackEvent(eventName, parameters);
 }
 
-void TrackingManager::TrackEvent(const std::string& eventName, const std::string& key, const std::string& value) {
+void TrackingManager::TrackEvent(const std::string& eventName, const std::string& key,
+                                 const std::string& value) {
     engine::VariantMap parameters;
     parameters.Set(key, value);
     TrackEvent(eventName, parameters);

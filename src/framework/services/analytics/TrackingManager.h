@@ -96,11 +96,13 @@ public:
     virtual void BackendPostScore(const std::string& character, std::int32_t level, std::int32_t score,
                                   const engine::VariantMap& additionalParams = {});
     // "earn_virtual_currency": "virtual_currency_name", "value", "reason", then the additional entries.
-    virtual void BackendEarnVirtualCurrency(const std::string& type, std::int32_t amount, const std::string& reason,
+    virtual void BackendEarnVirtualCurrency(const std::string& type, std::int32_t amount,
+                                            const std::string& reason,
                                             const engine::VariantMap& additionalParams = {});
     // "spend_virtual_currency": "virtual_currency_name", "value", "item_name" (the reason), then the
     // additional entries.
-    virtual void BackendSpendVirtualCurrency(const std::string& type, std::int32_t amount, const std::string& reason,
+    virtual void BackendSpendVirtualCurrency(const std::string& type, std::int32_t amount,
+                                             const std::string& reason,
                                              const engine::VariantMap& additionalParams = {});
     virtual void BackendSelectContent(const std::string& content_type, const std::string& item_id,
                                       const engine::VariantMap& additionalParams = {});
