@@ -188,10 +188,9 @@ void CurlWebBackend::Hand(Transfer& transfer, WebResult result, std::string erro
     handed_.notify_all();
 }
 
-bool CurlWebBackend::WaitUntilAnswered(double seconds) {
-    const auto limit = std::chrono::duration<double>(std::max(seconds, 0.0));
+bool CurlWebBackend::WaitForAnswers(size_t count, std::chrono::steady_clock::duration timeout) {
     std::unique_lock lock(mutex_);
-    return handed_.wait_for(lock, limit, [this] { return handedOver_.size() >= transfers_.size(); });
+    return handed_.wait_for(lock, timeout, [this, count] { return handedOver_.size() >= count; });
 }
 
 void CurlWebBackend::Poll(WebTime) { FinishHandedOver(); }

@@ -5,6 +5,7 @@
 // joins every worker.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <memory>
@@ -34,10 +35,11 @@ public:
 
     // Transfers started and not yet finished by a Poll.
     size_t pendingCount() const override { return transfers_.size(); }
-    // Main thread: blocks until every transfer started so far has its answer (or failure) in, ready
-    // for the next Poll, or until `seconds` of real time have passed; returns whether all are in.
-    // For drivers that step frames faster than real time and must not outrun the network.
-    bool WaitUntilAnswered(double seconds);
+
+    // Waits, finishing nothing, until at least `count` transfers have handed their result over for
+    // the next Poll; false when `timeout` passes first. Lets a caller on the main thread wait for
+    // the network instead of sleeping.
+    bool WaitForAnswers(size_t count, std::chrono::steady_clock::duration timeout);
 
 private:
     struct Transfer;
@@ -52,8 +54,8 @@ private:
     // Main thread only.
     std::vector<std::unique_ptr<Transfer>> transfers_;
     std::mutex mutex_;
-    std::vector<Outcome> handedOver_;  // guarded by mutex_
     std::condition_variable handed_;
+    std::vector<Outcome> handedOver_;  // guarded by mutex_
 };
 
 }  // namespace engine

@@ -42,8 +42,7 @@ public:
     void Poll(int64_t frameCount, double unscaledTime);
 
     // Requests made and not yet done.
-    size_t pendingCount() const { return backend_->pendingCount() + refused_.size(); }
-
+    size_t pendingCount() const { return refused_.size() + backend_->pendingCount(); }
     // Every request made, oldest first.
     const std::vector<WebRequestLogEntry>& requestLog() const { return requestLog_; }
 

@@ -3,12 +3,15 @@
 #include "framework/core/RegisterCoreTypes.h"
 #include "framework/ui/RegisterFrameworkUiComponents.h"
 #include "framework/ui/RegisterFrameworkWidgets.h"
+#include "game/battle/RegisterBattleComponents.h"
 #include "game/data/DataAssetTypes.h"
 #include "game/data/RegisterGlobalInfoComponents.h"
 #include "game/services/RegisterServiceComponents.h"
 #include "game/shell/RegisterShellComponents.h"
 #include "game/shell/RegisterShellScreens.h"
 #include "game/shell/RegisterStartupComponents.h"
+#include "game/ui/battle/RegisterBattleScreens.h"
+#include "game/ui/events/RegisterEventScreens.h"
 #include "game/ui/roster/RegisterRosterComponents.h"
 
 namespace game {
@@ -24,6 +27,9 @@ void RegisterGameTypes() {
     RegisterStartupComponents();
     RegisterServiceComponents();
     RegisterRosterComponents();
+    RegisterEventScreens();
+    RegisterBattleComponents();
+    RegisterBattleScreens();
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@
 #include "engine/sdk/Sdk.h"
 #include "engine/testkit/Expect.h"
 #include "engine/testkit/Harness.h"
-#include "framework/services/TrackingTestKit.h"
+#include "support/framework/TrackingTestKit.h"
 #include "framework/services/ads/AdsManager.h"
 #include "framework/services/remote/BackendRemoteConfig.h"
 
@@ -89,7 +89,7 @@ TEST_F(BackendRemoteConfigTest, TheOutcomeOfAFetchDecidesWhenAResumeMayFetchAgai
 }
 
 TEST_F(BackendRemoteConfigTest, AFailedFetchIsReportedWithItsReason) {
-    testing_tracking::MakeTrackingReady(h);
+    testsupport::MakeTrackingReady(h);
     for (const auto reason :
          {FetchFailureReason::Error, FetchFailureReason::Throttled, FetchFailureReason::Invalid}) {
         Backend().QueueFetchScript(
@@ -100,7 +100,7 @@ TEST_F(BackendRemoteConfigTest, AFailedFetchIsReportedWithItsReason) {
     ResumeAfter(10 * kMinute);  // past the error's retry delay
     ResumeAfter(2 * kMinute);   // past the throttling
     std::vector<std::string> reasons;
-    for (const auto& event : testing_tracking::BackendEvents()) {
+    for (const auto& event : testsupport::BackendEvents()) {
         if (event.name == BackendRemoteConfig::kFailEvent)
             reasons.push_back(std::get<std::string>(event.parameters.Get("reason")));
     }

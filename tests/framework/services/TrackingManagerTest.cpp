@@ -15,7 +15,7 @@
 #include "engine/sdk/Sdk.h"
 #include "engine/testkit/Expect.h"
 #include "engine/testkit/Harness.h"
-#include "framework/services/TrackingTestKit.h"
+#include "support/framework/TrackingTestKit.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/services/iap/IAPManager.h"
 #include "framework/services/iap/PackageInfo.h"
@@ -25,9 +25,9 @@ namespace {
 
 using engine::LogLevel;
 using engine::testkit::Logged;
-using testing_tracking::MakeTrackingReady;
+using testsupport::MakeTrackingReady;
 
-using testing_tracking::RecordingAnalytic;
+using testsupport::RecordingAnalytic;
 
 class TrackingManagerTest : public ::testing::Test {
 protected:
@@ -48,7 +48,7 @@ protected:
     TrackingManager* RecordingHub() {
         TrackingManager* hub = TrackingManager::I();
         MakeTrackingReady(h);
-        testing_tracking::RecordInto(*hub, log);
+        testsupport::RecordInto(*hub, log);
         all = std::static_pointer_cast<RecordingAnalytic>(hub->Analytics[0]);
         log.clear();
         return hub;
@@ -97,7 +97,7 @@ TEST_F(TrackingManagerTest, QueuedValuesKeepTheirTypesThroughThePreferenceInTheI
     TrackingManager* again = TrackingManager::I();
     again->TrackEvent("BEFORE_THE_START");  // kept behind the saved events
     MakeTrackingReady(h);
-    const auto events = testing_tracking::BackendEvents();
+    const auto events = testsupport::BackendEvents();
     ASSERT_EQ(BackendNames(), (std::vector<std::string>{"QUEUED", "BEFORE_THE_START"}));
     const engine::VariantMap& replayed = events[events.size() - 2].parameters;
     EXPECT_EQ(std::get<float>(replayed.Get("ratio")), 0.5f);

@@ -13,7 +13,7 @@
 #include "engine/testkit/Harness.h"
 #include "framework/core/SaveGameManager.h"
 #include "framework/core/TimeServer.h"
-#include "framework/services/TrackingTestKit.h"
+#include "support/framework/TrackingTestKit.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/data/DailyRewardManager.h"
 #include "game/data/GlobalInfo.h"
@@ -425,7 +425,7 @@ TEST_F(DailyCountersTest, TaskCountersRiseWithoutBoundAndAnnounceEachStep) {
 }
 
 TEST_F(DailyCountersTest, EveryTaskClaimIsReportedToAnalytics) {
-    brume::testing_tracking::MakeTrackingReady(h);
+    testsupport::MakeTrackingReady(h);
     daily->ClaimDailyTask(0);
     daily->ClaimDailyTask(1);
     daily->ClaimDailyTask(1);
@@ -433,7 +433,7 @@ TEST_F(DailyCountersTest, EveryTaskClaimIsReportedToAnalytics) {
     EXPECT_TRUE(daily->GetClaimDailyTask(1));
     EXPECT_TRUE(daily->DataChanged());
     int prizes = 0;
-    for (const auto& event : brume::testing_tracking::BackendEvents()) {
+    for (const auto& event : testsupport::BackendEvents()) {
         if (event.name == "DAILY_TASK_PRIZE") {
             ++prizes;
             EXPECT_TRUE(event.parameters.empty());

@@ -11,7 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/ui/Ui.h"
-#include "framework/services/TrackingTestKit.h"
+#include "support/framework/TrackingTestKit.h"
 #include "framework/services/ads/MediationAdapter.h"
 #include "framework/ui/CanvasManager.h"
 #include "game/data/ConfigDailyTask.h"
@@ -101,7 +101,7 @@ TEST_F(GameAdsTest, RemovingAdvertisementsDisablesBannersAndInterstitialsUnlessT
 TEST_F(GameAdsTest, TheInterstitialStandInCallsBackBeforeTheRewardedViewIsCounted) {
     Script(kRewarded, {.fill = AdUnitScript::Fill::NoFill});
     GameAds* ads = StartAds(R"({"UseInterstitialForReward":true})");
-    brume::testing_tracking::MakeTrackingReady(h());
+    testsupport::MakeTrackingReady(h());
     EXPECT_FALSE(ads->IsRewardAvailable(std::nullopt, {}, true)) << "only a rewarded video will do";
 
     Actions actions;
@@ -112,7 +112,7 @@ TEST_F(GameAdsTest, TheInterstitialStandInCallsBackBeforeTheRewardedViewIsCounte
     EXPECT_EQ(ads->GetRewardAdsViewNumber(), 1);
     EXPECT_EQ(Shows("ShowInterstitial"), 1u);
     std::vector<std::string> names;
-    for (const auto& event : brume::testing_tracking::BackendEvents()) names.push_back(event.name);
+    for (const auto& event : testsupport::BackendEvents()) names.push_back(event.name);
     EXPECT_NE(std::find(names.begin(), names.end(), "ADS_REWARD_INTERSTITIAL_IMPRESSION"), names.end());
 }
 

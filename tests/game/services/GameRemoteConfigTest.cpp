@@ -4,85 +4,41 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 
 #include "engine/device/CurlWebBackend.h"
 #include "engine/device/Web.h"
 #include "engine/rt/DateTime.h"
-#include "framework/services/TrackingTestKit.h"
 #include "game/services/GameAds.h"
 #include "game/services/GameRemoteConfig.h"
 #include "game/shell/GameManagerTestWorld.h"
+#include "support/LocalHttpServer.h"
+#include "support/Patience.h"
+#include "support/framework/TrackingTestKit.h"
 
 namespace game {
 namespace {
 
-using namespace std::chrono_literals;
 using testing_boot::GameWorld;
-
-// The remote-configuration server: one answer per path, and one path that never answers until the
-// test ends.
-class ConfigServer {
-public:
-    ConfigServer() {
-        Answer("/ok", 200, R"({"ads_pack":"on","battlepass":"on","ads_interstitial_for_reward":"true"})");
-        Answer("/error", 500, "{}");
-        Answer("/broken", 200, R"({"ads_pack": "on")");
-        server_.Get("/busy", [](const httplib::Request&, httplib::Response& res) {
-            res.status = 429;
-            res.set_header("Retry-After", "1200");
-        });
-        server_.Get("/silent", [this](const httplib::Request&, httplib::Response& res) {
-            std::unique_lock lock(mutex_);
-            released_.wait_for(lock, 5s, [this] { return release_; });
-            res.set_content("{}", "application/json");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        listener_ = std::thread([this] { server_.listen_after_bind(); });
-        // A stop before the listener runs would be lost, and the join would wait for ever.
-        const auto start = std::chrono::steady_clock::now();
-        while (!server_.is_running() && std::chrono::steady_clock::now() - start < 10s)
-            std::this_thread::yield();
-    }
-    ~ConfigServer() {
-        {
-            std::lock_guard lock(mutex_);
-            release_ = true;
-        }
-        released_.notify_all();
-        server_.stop();
-        listener_.join();
-    }
-
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-    bool listening() const { return port_ > 0; }
-
-private:
-    void Answer(const std::string& path, int status, std::string body) {
-        server_.Get(path, [status, body](const httplib::Request&, httplib::Response& res) {
-            res.status = status;
-            res.set_content(body, "application/json");
-        });
-    }
-
-    httplib::Server server_;
-    std::thread listener_;
-    int port_ = 0;
-    std::mutex mutex_;
-    std::condition_variable released_;
-    bool release_ = false;
-};
 
 class GameRemoteConfigTest : public ::testing::Test {
 protected:
+    // The remote-configuration server: one answer per path, and one that stays silent.
+    GameRemoteConfigTest() {
+        server.Answer("/ok", R"({"ads_pack":"on","battlepass":"on","ads_interstitial_for_reward":"true"})",
+                      200, "application/json");
+        server.Answer("/error", "{}", 500, "application/json");
+        server.Answer("/broken", R"({"ads_pack": "on")", 200, "application/json");
+        server.routes().Get("/busy", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 429;
+            res.set_header("Retry-After", "1200");
+        });
+        server.Hold("/silent", "{}", "application/json");
+        server.Start();
+    }
+
     // Boots the game scene asking `url` (none when empty) for its remote parameters.
     void Boot(GameWorld& world, const std::string& url) {
         engine::Runtime& runtime = world.runtime();
@@ -99,7 +55,7 @@ protected:
     static bool RunUntil(GameWorld& world, const std::function<bool()>& done, int frames) {
         auto& curl = static_cast<engine::CurlWebBackend&>(world.runtime().web().backend());
         for (int i = 0; i < frames && !done(); ++i) {
-            curl.WaitUntilAnswered(10.0);
+            curl.WaitForAnswers(curl.pendingCount(), testsupport::kPatience);
             world.harness().Tick();
         }
         return done();
@@ -107,7 +63,7 @@ protected:
 
     static int FailReports(std::string* reason) {
         int count = 0;
-        for (const auto& event : brume::testing_tracking::BackendEvents()) {
+        for (const auto& event : testsupport::BackendEvents()) {
             if (event.name != brume::BackendRemoteConfig::kFailEvent) continue;
             ++count;
             *reason = std::get<std::string>(event.parameters.Get("reason"));
@@ -115,11 +71,10 @@ protected:
         return count;
     }
 
-    ConfigServer server;
+    testsupport::LocalHttpServer server;
 };
 
 TEST_F(GameRemoteConfigTest, AnAnswerTurnsTheSwitchesOnAndIsAnnouncedOnceAfterTheFrameworkKeys) {
-    ASSERT_TRUE(server.listening());
     GameWorld world;
     int raised = 0;
     bool frameworkKeysFirst = false;
@@ -146,7 +101,6 @@ TEST_F(GameRemoteConfigTest, AnAnswerTurnsTheSwitchesOnAndIsAnnouncedOnceAfterTh
 }
 
 TEST_F(GameRemoteConfigTest, AFetchThatFailsIsReportedOnceAndTheMenuOpensAfterSevenSeconds) {
-    ASSERT_TRUE(server.listening());
     const struct {
         const char* path;
         const char* reason;

@@ -9,7 +9,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/services/TrackingTestKit.h"
+#include "support/framework/TrackingTestKit.h"
 #include "game/data/GameDataTestWorld.h"
 #include "game/data/GlobalInfo.h"
 #include "game/services/AutoTracking.h"
@@ -108,7 +108,7 @@ TEST_F(GameTrackingTest, RewardedReportsGainTheItemTypeAndTheStoryProgress) {
     GameTracking::ADS_REWARD_TIEM_TYPE = "";
     std::vector<std::string> log;
     auto* hub = brume::TrackingManager::I();
-    brume::testing_tracking::RecordInto(*hub, log);
+    testsupport::RecordInto(*hub, log);
     auto args = [] {
         auto map = std::make_shared<engine::VariantMap>();
         map->Set("location", std::string("Popup/WinPopup"));
@@ -129,7 +129,7 @@ TEST_F(GameTrackingTest, RewardedReportsGainTheItemTypeAndTheStoryProgress) {
 TEST_F(GameTrackingTest, MatchingRulesSendTheirAttributionEventsBeforeTheOrdinaryOne) {
     std::vector<std::string> log;
     auto* hub = brume::TrackingManager::I();
-    brume::testing_tracking::RecordInto(*hub, log);
+    testsupport::RecordInto(*hub, log);
     hub->UpdateCustomRuleData(R"([
         {"eventName": "END", "paramName": "result", "paramValue": "win", "comparisonMethod": "=",
          "attributionEventName": "af_win"},

@@ -72,7 +72,7 @@ engine::TaskPtr<void> BackendRemoteConfig::FetchDataAsync() {
     return task;
 }
 
-void BackendRemoteConfig::FetchComplete(const engine::Task<void>& fetchTask) {
+void BackendRemoteConfig::FetchComplete(const engine::Task<void>& /*fetchTask*/) {
     const engine::ConfigInfo info = engine::Sdk::Current().backend().info();
     const double now = Utility::GetCurrentTimeSecond();
     switch (info.lastFetchStatus) {
@@ -84,7 +84,6 @@ void BackendRemoteConfig::FetchComplete(const engine::Task<void>& fetchTask) {
             return;
         }
         case engine::LastFetchStatus::Failure: {
-            if (fetchTask.isFaulted()) engine::Log::Info("Remote parameters: " + fetchTask.error());
             engine::VariantMap parameters;
             parameters.Set("reason", std::string(ReasonName(info.lastFetchFailureReason)));
             TrackingManager::I()->TrackEvent(kFailEvent, parameters);

@@ -1,7 +1,9 @@
 #pragma once
 // Analytics in tests: a hub that is ready (events reach the back ends at once, as in a running game
 // once the backend's installation identifier is known), and the events the simulated backend
-// received, read without the identifier parameters the hub adds to every ordinary event.
+// received, read without the identifier parameters the hub adds to every ordinary event. For the
+// framework's and the game's tests only: header-only, since the shared test library does not link
+// the framework.
 
 #include <gtest/gtest.h>
 
@@ -15,11 +17,11 @@
 #include "engine/testkit/Harness.h"
 #include "framework/services/analytics/TrackingManager.h"
 
-namespace brume::testing_tracking {
+namespace testsupport {
 
 // Runs the few frames the hub takes to start and receive the installation identifier.
 inline void MakeTrackingReady(engine::testkit::Harness& h) {
-    TrackingManager* hub = TrackingManager::I();
+    brume::TrackingManager* hub = brume::TrackingManager::I();
     ASSERT_TRUE(h.RunUntil([hub] { return hub->IsTrackingReady; }, 60))
         << "the analytics hub never became ready";
 }
@@ -64,7 +66,7 @@ inline std::string Line(const std::string& tag, const std::string& name,
 
 // A back end that writes what reaches it into a log shared by both of the hub's lists, so their
 // order shows. It can be made to fail on one event name.
-class RecordingAnalytic : public IAnalytic {
+class RecordingAnalytic : public brume::IAnalytic {
 public:
     RecordingAnalytic(std::string tag, std::vector<std::string>& log) : tag_(std::move(tag)), log_(log) {}
 
@@ -86,9 +88,9 @@ private:
 };
 
 // Replaces the ready hub's back ends with one recorder per list.
-inline void RecordInto(TrackingManager& hub, std::vector<std::string>& log) {
+inline void RecordInto(brume::TrackingManager& hub, std::vector<std::string>& log) {
     hub.Analytics = {std::make_shared<RecordingAnalytic>("all", log)};
     hub.LimitedAnalytics = {std::make_shared<RecordingAnalytic>("limited", log)};
 }
 
-}  // namespace brume::testing_tracking
+}  // namespace testsupport
