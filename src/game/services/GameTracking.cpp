@@ -46,6 +46,12 @@ void GameTracking::Send(const std::string& eventName, engine::VariantMap paramet
     brume::TrackingManager::I()->TrackEvent(eventName, parameters);
 }
 
+void GameTracking::SendValue(const std::string& eventName, std::int32_t value) {
+    engine::VariantMap parameters;
+    parameters.Set("value", value);
+    Send(eventName, std::move(parameters));
+}
+
 std::int32_t GameTracking::TakeCount(const char* key) {
     engine::Preferences& preferences = engine::Runtime::Current().preferences();
     const std::int32_t count = preferences.GetInt(key, 0);
@@ -82,11 +88,7 @@ void GameTracking::TrackUpgradeDetail(std::int32_t hero_id, std::int32_t level, 
     TrackUpgrade(1);
 }
 
-void GameTracking::TrackUpgrade(std::int32_t status) {
-    engine::VariantMap parameters;
-    parameters.Set("value", status);
-    Send(EVENT_UPGRADE, std::move(parameters));
-}
+void GameTracking::TrackUpgrade(std::int32_t status) { SendValue(EVENT_UPGRADE, status); }
 
 void GameTracking::TrackUnlockHeroDetail(std::int32_t hero_id, FighterUnlockReason reason) {
     engine::VariantMap parameters;
@@ -96,11 +98,7 @@ void GameTracking::TrackUnlockHeroDetail(std::int32_t hero_id, FighterUnlockReas
     TrackUnlockHero(1);
 }
 
-void GameTracking::TrackUnlockHero(std::int32_t status) {
-    engine::VariantMap parameters;
-    parameters.Set("value", status);
-    Send(EVENT_UNLOCK_HERO, std::move(parameters));
-}
+void GameTracking::TrackUnlockHero(std::int32_t status) { SendValue(EVENT_UNLOCK_HERO, status); }
 
 void GameTracking::TrackUnlockSkin(std::int32_t id, std::int32_t skin_id, bool skin_mask,
                                    const std::string& reason) {
@@ -135,11 +133,7 @@ void GameTracking::TrackDailyRewardDetail(std::int32_t day) {
     TrackDailyReward(1);
 }
 
-void GameTracking::TrackDailyReward(std::int32_t status) {
-    engine::VariantMap parameters;
-    parameters.Set("value", status);
-    Send("DAILY_REWARD", std::move(parameters));
-}
+void GameTracking::TrackDailyReward(std::int32_t status) { SendValue("DAILY_REWARD", status); }
 
 void GameTracking::UpdateDiceDetail(const std::string& type, std::int32_t progress) {
     DiceTrackingEventData.Set("type_roll", type);
@@ -163,11 +157,7 @@ void GameTracking::TrackDiceDetail(RewardType rewardType, std::int32_t amount) {
     Send("DICE_EVENT_ADS", std::move(parameters));
 }
 
-void GameTracking::TrackDice(std::int32_t status) {
-    engine::VariantMap parameters;
-    parameters.Set("value", status);
-    Send("DICE_EVENT", std::move(parameters));
-}
+void GameTracking::TrackDice(std::int32_t status) { SendValue("DICE_EVENT", status); }
 
 void GameTracking::TrackBuyBattlepass() { Send("BATTLE_PASS_PREMIUM"); }
 
@@ -192,9 +182,7 @@ void GameTracking::TrackUseBooster(BoosterType type, bool use) {
         default:
             return;
     }
-    engine::VariantMap parameters;
-    parameters.Set("value", use ? 1 : 0);
-    Send(name, std::move(parameters));
+    SendValue(name, use ? 1 : 0);
 }
 
 void GameTracking::TrackRandomRewardAds() {

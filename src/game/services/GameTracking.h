@@ -78,6 +78,8 @@ public:
 
 private:
     static void Send(const std::string& eventName, engine::VariantMap parameters = {});
+    // The event with the one parameter "value".
+    static void SendValue(const std::string& eventName, std::int32_t value);
     static AdsArgs WithRewardedAdditions(brume::AdsType adsType, AdsArgs args);
     // The counter's current value; the preference then holds one more.
     static std::int32_t TakeCount(const char* key);
