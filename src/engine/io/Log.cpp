@@ -13,6 +13,8 @@ struct LogState {
     std::mutex mutex;
     std::deque<LogLine> captured;
     std::unordered_set<std::string> seen;
+    std::int64_t errors = 0;
+    std::int64_t warnings = 0;
     bool echo = true;
     LogLevel echoLevel = LogLevel::Info;
 };
@@ -37,6 +39,8 @@ void Log::Write(LogLevel level, std::string_view message) {
     bool echo;
     {
         std::lock_guard lock(s.mutex);
+        if (level == LogLevel::Error) ++s.errors;
+        if (level == LogLevel::Warning) ++s.warnings;
         s.captured.push_back({level, std::string(message)});
         if (s.captured.size() > kCaptureLimit) s.captured.pop_front();
         echo = s.echo && level >= s.echoLevel;
@@ -78,11 +82,25 @@ void Log::ClearCapture() {
     s.captured.clear();
 }
 
+std::int64_t Log::ErrorCount() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.errors;
+}
+
+std::int64_t Log::WarningCount() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.warnings;
+}
+
 void Log::Reset() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.captured.clear();
     s.seen.clear();
+    s.errors = 0;
+    s.warnings = 0;
 }
 
 void Log::SetEcho(bool echo) {

@@ -2,6 +2,7 @@
 // The engine's log: information, warning and error lines, echoed through spdlog and captured so
 // tests can assert what was logged. Safe to call from any thread.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +29,12 @@ public:
     static std::vector<LogLine> Captured();
     static bool Contains(LogLevel level, std::string_view fragment);
     static void ClearCapture();
-    // Clears the capture and the log-once memory: a fresh engine context starts with both empty.
+    // Errors and warnings logged since the engine context started (clearing the capture leaves
+    // them alone), so a test can say "this logged no error" however long the run.
+    static std::int64_t ErrorCount();
+    static std::int64_t WarningCount();
+    // Clears the capture, the counts and the log-once memory: a fresh engine context starts with
+    // all of them empty.
     static void Reset();
     // Whether lines are also printed (through spdlog) or only captured.
     static void SetEcho(bool echo);

@@ -1,11 +1,11 @@
 #pragma once
 // The project settings file (assets/ProjectSettings.json): the named layers, the 2D gravity and
-// the fixed step. Gravity and the fixed step are provisional until balancing and are read only
-// from here.
+// the fixed step. The fighters' mover adds the gravity once per fixed step, not scaled by the step,
+// so it is a velocity change per step (units per second per step).
 //
 //   {
 //     "layers": { "0": "Default", "5": "UI", "8": "PLAYER", ... },
-//     "physics2D": { "gravity": { "x": 0, "y": -9.81 } },
+//     "physics2D": { "gravity": { "x": 0, "y": -1.75 } },
 //     "time": { "fixedDeltaTime": 0.02 }
 //   }
 //

@@ -15,7 +15,11 @@
 // on the same host), and an asynchronous operation. A host's routines stop when its object is
 // deactivated or destroyed (not when the component is only disabled). An exception escaping a
 // routine is logged and ends that routine only. Never write a routine as a capturing lambda: the
-// captures die with the lambda object while the routine still runs.
+// captures die with the lambda object while the routine still runs. And give a wait's predicate no
+// capture with a destructor (a handle, a shared pointer) inside the co_await itself: g++ 12
+// destroys such a temporary twice. Capture `this` or plain values, or name the wait first:
+//   WaitUntil untilDone([handle] { return handle->done; });
+//   co_await std::move(untilDone);
 
 #include <coroutine>
 #include <cstdint>
@@ -137,8 +141,8 @@ struct Routine::promise_type {
     WaitAwaiter await_transform(Routine r);
     WaitAwaiter await_transform(AsyncOperationPtr op);
     template <class Op>
-        requires std::is_base_of_v<AsyncOperation, Op>
-    WaitAwaiter await_transform(const std::shared_ptr<Op>& op) {
+    requires std::is_base_of_v<AsyncOperation, Op> WaitAwaiter
+    await_transform(const std::shared_ptr<Op>& op) {
         return await_transform(std::static_pointer_cast<AsyncOperation>(op));
     }
 };

@@ -37,6 +37,9 @@ public:
     // Uniform index in [0, count); 0 when count is 0.
     std::size_t Index(std::size_t count);
 
+    // Where the sequence stands (for digests): equal states give equal draws from here on.
+    std::uint64_t state() const { return state_; }
+
     // A uniformly chosen element of a list (vector, array, span), or nullptr when it is empty.
     template <class List>
     auto Choice(List& items) -> decltype(&*std::begin(items)) {

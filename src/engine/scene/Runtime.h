@@ -53,9 +53,14 @@ public:
     // HTTP requests: the scripted fake unless a real client is set.
     Web& web() { return *web_; }
     void SetWeb(std::unique_ptr<Web> web) { web_ = std::move(web); }
-    // The one random source of the run; every draw of the game goes through it.
+    // The random source the game decides with; every draw that can change what happens goes
+    // through it.
     Random& random() { return random_; }
-    void SetSeed(uint64_t seed) { random_.SetSeed(seed); }
+    // A second source for draws that only change how things look or sound (a camera shake, the
+    // jump of a damage number, the choice among equivalent hit sounds), so that adding or removing
+    // such a draw never changes a fight. Seeded from the same seed.
+    Random& cosmeticRandom() { return cosmeticRandom_; }
+    void SetSeed(uint64_t seed);
     // Key-value preferences in the device's data folder, opened on first use and saved on pause.
     Preferences& preferences();
     RoutineScheduler& routines() { return *routines_; }
@@ -119,6 +124,7 @@ private:
     friend class Component;
     friend class SceneManager;
 
+    static uint64_t CosmeticSeed(uint64_t seed) { return seed ^ 0x9e3779b97f4a7c15ull; }
     SceneObject* CreateObject(std::string name, SceneObject* parent);
     // In the hidden scene (a loaded template): never active, and invisible even to include-inactive finds.
     bool IsHidden(const SceneObject& o) const { return o.scene() == &scenes_->hiddenScene(); }
@@ -146,6 +152,7 @@ private:
     std::unique_ptr<Web> web_;
     std::unique_ptr<Preferences> preferences_;
     Random random_{1};
+    Random cosmeticRandom_{CosmeticSeed(1)};
     std::unique_ptr<RoutineScheduler> routines_;
     std::vector<std::unique_ptr<RuntimeModule>> modules_;
     std::unordered_map<std::type_index, size_t> moduleIndex_;

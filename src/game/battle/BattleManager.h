@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "engine/physics/Bounds.h"
 #include "engine/routine/Routine.h"
 #include "framework/core/SingletonMono.h"
 
@@ -28,10 +29,15 @@ public:
     // manager itself goes with the scene.
     engine::Routine UnloadBattle();
 
+    // The arena's playing extents (empty until a battle is loaded); fighters read the floor from it.
+    const engine::Bounds& MapBound() const { return mMapBound; }
+
 private:
     // The steps after the arena is gone; they use nothing of the (destroyed) manager.
     static void RecacheEquippedSkins();
     static void PlaySnowAgain();
+
+    engine::Bounds mMapBound;
 };
 
 }  // namespace game

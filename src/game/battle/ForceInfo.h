@@ -39,6 +39,10 @@ public:
     // The same program with its own clock at 0, so an authored program can be installed many times.
     ForceInfo Clone() const;
     bool IsActivated() const { return beginTime <= currentForceTime; }
+    // Advances the program's clock by `deltaTime` seconds and answers the velocity it gives now.
+    // A one-time program gives its vertical part on the first step after its begin time only, and
+    // its horizontal part decays by `friction` until it would change sign or the end time passes.
+    engine::Vector2 UseForce(float deltaTime);
 
     ENGINE_REFLECT(mode, force, beginTime, endTime, friction, currentForceTime)
 };

@@ -130,7 +130,8 @@ SoundIndex GlobalInfo::HitSoundFor(StateID attackerState, const HitData* hitData
 
 void GlobalInfo::PlaySoundRandomHit(AudioHandle* victimSound, StateID attackerState, const HitData* hitData) {
     if (victimSound == nullptr) return;
-    victimSound->PlaySound(HitSoundFor(attackerState, hitData, engine::Runtime::Current().random()));
+    // Which of the equivalent hit sounds plays changes nothing in the fight.
+    victimSound->PlaySound(HitSoundFor(attackerState, hitData, engine::Runtime::Current().cosmeticRandom()));
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "framework/ui/RegisterFrameworkUiComponents.h"
 #include "framework/ui/RegisterFrameworkWidgets.h"
 #include "game/battle/RegisterBattleComponents.h"
+#include "game/battle/RegisterFighterComponents.h"
 #include "game/data/DataAssetTypes.h"
 #include "game/data/RegisterGlobalInfoComponents.h"
 #include "game/services/RegisterServiceComponents.h"
@@ -29,6 +30,7 @@ void RegisterGameTypes() {
     RegisterRosterComponents();
     RegisterEventScreens();
     RegisterBattleComponents();
+    RegisterFighterComponents();
     RegisterBattleScreens();
 }
 

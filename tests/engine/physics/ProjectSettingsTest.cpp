@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-TEST(ProjectSettingsTest, ProjectFileNamesTheGameLayersAndTheProvisionalConstants) {
+TEST(ProjectSettingsTest, ProjectFileNamesTheGameLayersGravityAndFixedStep) {
     const auto loaded = ProjectSettings::Load(ProjectSettings::DefaultPath());
     ASSERT_TRUE(std::holds_alternative<ProjectSettings>(loaded)) << std::get<std::string>(loaded);
     const ProjectSettings& s = std::get<ProjectSettings>(loaded);
@@ -23,7 +23,8 @@ TEST(ProjectSettingsTest, ProjectFileNamesTheGameLayersAndTheProvisionalConstant
         EXPECT_GE(layer, 0) << name;
         EXPECT_EQ(s.layers.LayerToName(layer), name);
     }
-    EXPECT_EQ(s.gravity, (Vector2{0.0f, -9.81f}));
+    // A velocity change per fixed step (the mover does not scale it by the step).
+    EXPECT_EQ(s.gravity, (Vector2{0.0f, -1.75f}));
     EXPECT_EQ(s.fixedDeltaTime, 0.02);
 }
 

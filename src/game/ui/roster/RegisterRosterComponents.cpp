@@ -5,6 +5,7 @@
 #include "framework/ui/ButtonEventRotateObj.h"
 #include "game/ui/roster/ChangeFighterItem.h"
 #include "game/ui/roster/ChooseFighterMenu.h"
+#include "game/ui/roster/FighterElementItem.h"
 #include "game/ui/roster/IAPPackPopup.h"
 #include "game/ui/roster/RemoveAdsLimitPopup.h"
 #include "game/ui/roster/RemoveAdsPopup.h"
@@ -14,6 +15,7 @@ namespace game {
 void RegisterRosterComponents() {
     static const bool registered = [] {
         engine::RegisterComponent<ChangeFighterItem>("ChangeFighterItem");
+        engine::RegisterComponent<FighterElementItem>("FighterElementItem");
         engine::RegisterComponent<ChooseFighterMenu, brume::BaseUIMenu>("ChooseFighterMenu");
         engine::RegisterComponent<RemoveAdsPopup, brume::BaseUIMenu>("RemoveAdsPopup");
         engine::RegisterComponent<RemoveAdsLimitPopup, brume::BaseUIMenu>("RemoveAdsLimitPopup");

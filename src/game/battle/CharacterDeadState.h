@@ -1,0 +1,14 @@
+#pragma once
+// The knocked-out pose. Nothing leads into it while the fighter is dead, since a dead fighter
+// refuses every change of state.
+
+#include "game/battle/BasicState.h"
+
+namespace game {
+
+class CharacterDeadState : public BasicState {
+public:
+    explicit CharacterDeadState(BaseCharacter& parent) : BasicState(StateID::NullStateID, parent) {}
+};
+
+}  // namespace game

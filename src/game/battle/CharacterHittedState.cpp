@@ -1,0 +1,13 @@
+#include "game/battle/CharacterHittedState.h"
+
+#include "game/battle/BaseCharacter.h"
+
+namespace game {
+
+void CharacterHittedState::SetHit(engine::Vector2 direction, const HitData& hit) {
+    _hitData = hit;
+    _hitDirection = direction.x == 0.0f ? -_parent->GetAtkDirection(true) : direction;
+    if (hit.hitType == HitType::Hard || hit.hitType == HitType::Custom) waitForWake = true;
+}
+
+}  // namespace game

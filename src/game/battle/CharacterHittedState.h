@@ -1,0 +1,33 @@
+#pragma once
+// Reeling from a hit: the reaction clip, the stun and the knock-back, and the wake-up after a hard
+// hit. A hit landing while the fighter reels is applied again without leaving the state.
+
+#include "engine/math/Vector.h"
+#include "game/battle/BasicState.h"
+#include "game/battle/HitData.h"
+#include "game/data/CharacterPower.h"
+
+namespace game {
+
+class CharacterHittedState : public BasicState {
+public:
+    explicit CharacterHittedState(BaseCharacter& parent) : BasicState(StateID::HittedStateID, parent) {}
+
+    // Takes the hit to apply. A direction with x 0 (a hit from straight above or below) is
+    // replaced by the way from the opponent to the fighter; a hard or custom hit needs a wake-up.
+    void SetHit(engine::Vector2 direction, const HitData& hit);
+
+    const HitData& hitData() const { return _hitData; }
+    engine::Vector2 hitDirection() const { return _hitDirection; }
+
+protected:
+    HitData _hitData;
+    const HitPowerConfigRecord* hitPower = nullptr;  // the attacker's row; tables live for the run
+    engine::Vector2 _hitDirection;
+    bool waitForWake = false;
+    bool customHit = false;
+    float _runStateTime = 0.0f;
+    float _stunTime = 0.0f;
+};
+
+}  // namespace game

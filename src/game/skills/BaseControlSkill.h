@@ -1,0 +1,19 @@
+#pragma once
+// The base of every ultimate skill object: it carries the identifier of the ultimate run that
+// spawned it, with which it reports back to its owner's ultimate state.
+
+#include "game/skills/BaseSkill.h"
+
+namespace game {
+
+class BaseControlSkill : public BaseSkill {
+public:
+    ENGINE_REFLECT_DERIVED(BaseSkill)
+
+    int skillId() const { return _skillId; }
+
+protected:
+    int _skillId = 0;
+};
+
+}  // namespace game
