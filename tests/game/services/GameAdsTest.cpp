@@ -11,7 +11,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/ui/Ui.h"
-#include "support/framework/TrackingTestKit.h"
 #include "framework/services/ads/MediationAdapter.h"
 #include "framework/ui/CanvasManager.h"
 #include "game/data/ConfigDailyTask.h"
@@ -21,6 +20,7 @@
 #include "game/services/GameAds.h"
 #include "game/shell/MessagePopup.h"
 #include "game/shell/RegisterGameTypes.h"
+#include "support/framework/TrackingTestKit.h"
 
 namespace game {
 namespace {
@@ -65,6 +65,12 @@ protected:
         }
     };
 
+    // A rewarded request of the test screen with the three recorded actions.
+    void RequestReward(Actions& actions) {
+        GameAds::ShowRewardAds(Screen(), "", actions.Named("reward"), actions.Named("failure"),
+                               actions.Named("none"));
+    }
+
     Registered registered;
     global_info_world::World world;
 };
@@ -105,8 +111,7 @@ TEST_F(GameAdsTest, TheInterstitialStandInCallsBackBeforeTheRewardedViewIsCounte
     EXPECT_FALSE(ads->IsRewardAvailable(std::nullopt, {}, true)) << "only a rewarded video will do";
 
     Actions actions;
-    GameAds::ShowRewardAds(Screen(), "", actions.Named("reward"), actions.Named("failure"),
-                           actions.Named("none"));
+    RequestReward(actions);
     LetTheAdEnd();
     EXPECT_EQ(actions.ran, std::vector<std::string>{"reward@0"});
     EXPECT_EQ(ads->GetRewardAdsViewNumber(), 1);
@@ -142,15 +147,13 @@ TEST_F(GameAdsTest, WithNothingToShowTheNoneActionRunsThenTheFailureActionWhenTh
     Script(kRewarded, {.fill = AdUnitScript::Fill::NoFill});
     StartAds();
     Actions actions;
-    GameAds::ShowRewardAds(Screen(), "", actions.Named("reward"), actions.Named("failure"),
-                           actions.Named("none"));
+    RequestReward(actions);
     EXPECT_EQ(actions.ran, std::vector<std::string>{"none@0"});
     auto* message = dynamic_cast<MessagePopup*>(brume::CanvasManager::IsSpecificUIShown(MessagePopup::kPath));
     ASSERT_NE(message, nullptr);
 
     // A second press while the message is up does nothing at all.
-    GameAds::ShowRewardAds(Screen(), "", actions.Named("reward"), actions.Named("failure"),
-                           actions.Named("none"));
+    RequestReward(actions);
     EXPECT_EQ(actions.ran, std::vector<std::string>{"none@0"});
 
     h().RunFrames(30);
@@ -190,8 +193,7 @@ TEST_F(GameAdsTest, ARewardedVideoEndingWithoutItsRewardRunsOnlyTheFailureAction
         Script(kRewarded, script);
         GameAds* ads = StartAds();
         Actions actions;
-        GameAds::ShowRewardAds(Screen(), "", actions.Named("reward"), actions.Named("failure"),
-                               actions.Named("none"));
+        RequestReward(actions);
         LetTheAdEnd();
         EXPECT_EQ(actions.ran, std::vector<std::string>{"failure@0"});
         EXPECT_EQ(ads->GetRewardAdsViewNumber(), 0);
@@ -203,8 +205,7 @@ TEST_F(GameAdsTest, ARewardArrivingJustAfterTheCloseStillCounts) {
     Script(kRewarded, {.rewardTiming = AdUnitScript::RewardTiming::AfterHide});
     GameAds* ads = StartAds();
     Actions actions;
-    GameAds::ShowRewardAds(Screen(), "", actions.Named("reward"), actions.Named("failure"),
-                           actions.Named("none"));
+    RequestReward(actions);
     LetTheAdEnd();
     EXPECT_EQ(actions.ran, std::vector<std::string>{"reward@0"});
     EXPECT_EQ(ads->GetRewardAdsViewNumber(), 1);
