@@ -35,6 +35,12 @@ std::function<std::string(const std::string&)> WholeNumber() {
     };
 }
 
+// A validator for a UTC instant in ISO 8601 ("2024-03-01T12:00:00Z"; an offset is converted to UTC).
+std::string IsoInstant(const std::string& text) {
+    if (engine::DateTime::ParseIso8601(text)) return {};
+    return "expected a UTC instant in ISO 8601 such as 2024-03-01T12:00:00Z, got \"" + text + "\"";
+}
+
 }  // namespace
 
 ParsedOptions ParseOptions(int argc, const char* const* argv) {
@@ -45,10 +51,19 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
         ->capture_default_str()
         ->type_name("PATH")
         ->check([](const std::string& value) { return value.empty() ? "must not be empty" : ""; });
-    cli.add_option("--seed", options.seed, "Seed of every random draw")
-        ->capture_default_str()
-        ->type_name("UINT64")
-        ->check(WholeNumber<std::uint64_t>());
+    std::uint64_t seed = AppOptions::kDefaultSeed;
+    CLI::Option* seedOption =
+        cli.add_option("--seed", seed, "Seed of every random draw and of a first run's device identifier")
+            ->capture_default_str()
+            ->type_name("UINT64")
+            ->check(WholeNumber<std::uint64_t>());
+    std::string now;
+    CLI::Option* nowOption =
+        cli.add_option("--now", now,
+                       "UTC instant the run starts at, the clock then following the frames (default: the "
+                       "system clock)")
+            ->type_name("ISO8601")
+            ->check(IsoInstant);
     cli.add_option("--frames", options.frames, "Frames of 1/60 s to run once the main menu is open")
         ->capture_default_str()
         ->type_name("COUNT")
@@ -79,6 +94,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
         return import;
     }
     options.dataDir = dataDir;
+    if (seedOption->count() > 0) options.seed = seed;
+    if (nowOption->count() > 0) options.now = engine::DateTime::ParseIso8601(now);
     return options;
 }
 

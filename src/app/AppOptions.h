@@ -3,17 +3,28 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <variant>
 
 #include "app/ImportTablesCommand.h"
+#include "engine/rt/DateTime.h"
 
 namespace duel {
 
 struct AppOptions {
+    static constexpr std::uint64_t kDefaultSeed = 1;
+
     std::filesystem::path dataDir = ".duel";  // the profile and device files; created when missing
-    std::uint64_t seed = 1;                   // fixes every random draw of the run
-    int frames = 120;                         // frames of 1/60 s to run once the main menu is open
+    // Fixes every random draw of the run and, given, the device identifier of the first run in a
+    // data folder; without it the draws use kDefaultSeed and a first run's identifier is random.
+    std::optional<std::uint64_t> seed;
+    // The UTC instant the run starts at, on a clock that then follows the frames; without it the
+    // system clock is used, as on a phone.
+    std::optional<engine::DateTime> now;
+    int frames = 120;  // frames of 1/60 s to run once the main menu is open
+
+    std::uint64_t randomSeed() const { return seed.value_or(kDefaultSeed); }
 };
 
 // The command line asked to stop at once: for help (code 0, text for stdout) or because it was

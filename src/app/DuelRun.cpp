@@ -10,6 +10,7 @@
 
 #include "app/StartupScenes.h"
 #include "engine/device/CurlWebBackend.h"
+#include "engine/device/DeviceIdentifier.h"
 #include "engine/device/DeviceSettingsFile.h"
 #include "engine/device/Web.h"
 #include "engine/io/Files.h"
@@ -42,10 +43,12 @@ void PrepareDataFolder(const std::filesystem::path& folder) {
 }
 
 // The device comes from device.json in the data folder, created on the first run, so every later
-// run sees the same device identifier.
-void LoadDevice(engine::Runtime& runtime, const std::filesystem::path& dataDir) {
+// run sees the same device identifier. A first run with a seed takes its identifier from the seed.
+void LoadDevice(engine::Runtime& runtime, const AppOptions& options) {
+    const std::filesystem::path& dataDir = options.dataDir;
     engine::Device& device = runtime.device();
     device.SetPersistentDataPath(dataDir);
+    if (options.seed) device.SetDeviceUniqueIdentifier(engine::DeviceIdentifierFromSeed(*options.seed));
     if (auto error = device.LoadOrCreate(dataDir / engine::kDeviceSettingsFileName)) throw RunError(*error);
 }
 
@@ -94,9 +97,18 @@ bool MainMenuShown() {
     return brume::CanvasManager::IsSpecificUIShown(game::GameManager::kMainMenu) != nullptr;
 }
 
-// Runs frames until the main menu is on screen. While the start-up filter waits for its geo-IP
-// answer the frames follow the wall clock, so that its time-out (real time) and the boot limit (game
-// time) measure the same thing.
+// The UTC clock: the system's, or one starting at the given instant and following the frames.
+void SetClock(engine::Runtime& runtime, const AppOptions& options) {
+    if (!options.now) return;
+    engine::FakeClock& clock = runtime.UseFakeClock();
+    clock.Set(options.now->ticks());
+    clock.SetFollow(true);
+}
+
+// Runs frames until the main menu is on screen. While the start-up filter waits for a geo-IP answer
+// from the network, the frames follow the wall clock, so that its time-out (real time) and the boot
+// limit (game time) measure the same thing; at any other time (always, when no geo-IP address is
+// set) frames run as fast as they can, and their count does not depend on the network.
 void BootToMainMenu(engine::Runtime& runtime) {
     const auto frame = std::chrono::duration<double>(engine::FrameClock::kDefaultFrame);
     while (!MainMenuShown()) {
@@ -110,7 +122,7 @@ void BootToMainMenu(engine::Runtime& runtime) {
             throw RunError(
                 fmt::format("the main menu did not open within {} s of game time", kBootLimitSeconds));
         }
-        const bool waitingForTheNetwork = OnFilterScene(runtime) && !runtime.web().requestLog().empty();
+        const bool waitingForTheNetwork = OnFilterScene(runtime) && runtime.web().pendingCount() > 0;
         runtime.Tick(engine::FrameClock::kDefaultFrame);
         if (waitingForTheNetwork) std::this_thread::sleep_for(frame);
     }
@@ -124,7 +136,7 @@ void PrintSummary(const engine::Runtime& runtime, const AppOptions& options, std
     const std::filesystem::path save = options.dataDir / brume::SaveGameManager::MANDATORY_SAVE_NAME;
     if (engine::Files::Exists(save)) out << "saved: " << save.string() << "\n";
     out << fmt::format("summary: {} frames, {:.3f} s scaled time, seed {}\n", runtime.time().frameCount(),
-                       runtime.time().time(), options.seed);
+                       runtime.time().time(), options.randomSeed());
 }
 
 }  // namespace
@@ -134,9 +146,10 @@ int RunDuel(const AppOptions& options, std::ostream& out, std::ostream& err) {
         PrepareDataFolder(options.dataDir);
         engine::Runtime runtime;
         game::RegisterGameTypes();
-        runtime.SetSeed(options.seed);
+        runtime.SetSeed(options.randomSeed());
+        SetClock(runtime, options);
         runtime.SetWeb(std::make_unique<engine::Web>(std::make_unique<engine::CurlWebBackend>()));
-        LoadDevice(runtime, options.dataDir);
+        LoadDevice(runtime, options);
         runtime.scenes().SetBuildList(LoadStartupBuildList());
         ChangePrinter printer(runtime, out);
         runtime.scenes().LoadSceneAsync(kFilterScene);

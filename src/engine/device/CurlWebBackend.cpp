@@ -144,8 +144,16 @@ void CurlWebBackend::Run(Transfer& transfer) {
 }
 
 void CurlWebBackend::Hand(Transfer& transfer, WebResult result, std::string errorText) {
-    std::lock_guard lock(mutex_);
-    handedOver_.push_back({&transfer, std::move(result), std::move(errorText)});
+    {
+        std::lock_guard lock(mutex_);
+        handedOver_.push_back({&transfer, std::move(result), std::move(errorText)});
+    }
+    handed_.notify_all();
+}
+
+bool CurlWebBackend::WaitForAnswers(size_t count, std::chrono::steady_clock::duration timeout) {
+    std::unique_lock lock(mutex_);
+    return handed_.wait_for(lock, timeout, [this, count] { return handedOver_.size() >= count; });
 }
 
 void CurlWebBackend::Poll(WebTime) { FinishHandedOver(); }

@@ -5,6 +5,8 @@
 // joins every worker.
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -32,7 +34,12 @@ public:
     void Poll(WebTime now) override;
 
     // Transfers started and not yet finished by a Poll.
-    size_t pendingCount() const { return transfers_.size(); }
+    size_t pendingCount() const override { return transfers_.size(); }
+
+    // Waits, finishing nothing, until at least `count` transfers have handed their result over for
+    // the next Poll; false when `timeout` passes first. Lets a caller on the main thread wait for
+    // the network instead of sleeping.
+    bool WaitForAnswers(size_t count, std::chrono::steady_clock::duration timeout);
 
 private:
     struct Transfer;
@@ -47,6 +54,7 @@ private:
     // Main thread only.
     std::vector<std::unique_ptr<Transfer>> transfers_;
     std::mutex mutex_;
+    std::condition_variable handed_;
     std::vector<Outcome> handedOver_;  // guarded by mutex_
 };
 

@@ -44,7 +44,7 @@ public:
     void Poll(WebTime now) override;
 
     // Requests still waiting for their answer or time-out.
-    size_t pendingCount() const { return pending_.size(); }
+    size_t pendingCount() const override { return pending_.size(); }
 
 private:
     struct Pending {

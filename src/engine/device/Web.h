@@ -41,6 +41,8 @@ public:
     // Main thread, once per frame: the frame loop's count and unscaled time since start-up.
     void Poll(int64_t frameCount, double unscaledTime);
 
+    // Requests made and not yet done.
+    size_t pendingCount() const { return refused_.size() + backend_->pendingCount(); }
     // Every request made, oldest first.
     const std::vector<WebRequestLogEntry>& requestLog() const { return requestLog_; }
 

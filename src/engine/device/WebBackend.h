@@ -2,6 +2,7 @@
 // Where a Web sends its requests: the scripted fake (FakeWebBackend) or the real HTTP client
 // (CurlWebBackend). Both are driven from the main thread only.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,6 +27,8 @@ public:
     virtual void Start(std::shared_ptr<WebRequest> request, WebTime now) = 0;
     // Called once per frame: finishes every request whose answer (or time-out) is in.
     virtual void Poll(WebTime now) = 0;
+    // Requests taken over and not yet finished.
+    virtual size_t pendingCount() const = 0;
 
 protected:
     static void Finish(WebRequest& request, WebResult result, std::string errorText = {}) {

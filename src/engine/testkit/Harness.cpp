@@ -1,8 +1,8 @@
 #include "engine/testkit/Harness.h"
 
-#include <fmt/format.h>
-
 #include <stdexcept>
+
+#include "engine/device/DeviceIdentifier.h"
 
 namespace engine::testkit {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 // Shaped like a generated identifier (32 hex digits), but the same for the same seed.
 DeviceSettings FirstLaunchDevice(std::uint64_t seed) {
     DeviceSettings settings;
-    settings.deviceUniqueIdentifier = fmt::format("{:032x}", seed);
+    settings.deviceUniqueIdentifier = DeviceIdentifierFromSeed(seed);
     return settings;
 }
 

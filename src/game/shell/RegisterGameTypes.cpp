@@ -3,6 +3,7 @@
 #include "framework/core/RegisterCoreTypes.h"
 #include "framework/ui/RegisterFrameworkUiComponents.h"
 #include "framework/ui/RegisterFrameworkWidgets.h"
+#include "game/battle/RegisterBattleComponents.h"
 #include "game/battle/RegisterFighterComponents.h"
 #include "game/data/DataAssetTypes.h"
 #include "game/data/RegisterGlobalInfoComponents.h"
@@ -10,6 +11,8 @@
 #include "game/shell/RegisterShellComponents.h"
 #include "game/shell/RegisterShellScreens.h"
 #include "game/shell/RegisterStartupComponents.h"
+#include "game/ui/battle/RegisterBattleScreens.h"
+#include "game/ui/events/RegisterEventScreens.h"
 #include "game/ui/roster/RegisterRosterComponents.h"
 
 namespace game {
@@ -26,6 +29,9 @@ void RegisterGameTypes() {
     RegisterServiceComponents();
     RegisterRosterComponents();
     RegisterFighterComponents();
+    RegisterEventScreens();
+    RegisterBattleComponents();
+    RegisterBattleScreens();
 }
 
 }  // namespace game

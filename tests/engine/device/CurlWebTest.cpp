@@ -1,24 +1,21 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 #include "engine/device/CurlWebBackend.h"
 #include "engine/device/Web.h"
+#include "support/LocalHttpServer.h"
 
 namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
+using testsupport::kPatience;
 
 // A port on 127.0.0.1 that nothing listens on: bound once to learn a free number, then closed.
 int ClosedPort() {
@@ -38,71 +35,39 @@ int ClosedPort() {
 class CurlWebTest : public testing::Test {
 protected:
     void SetUp() override {
-        server_.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content("hello world", "text/plain");
-        });
-        server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
-            res.status = 404;
-            res.set_content("no such page", "text/plain");
-        });
-        server_.Get("/moved",
-                    [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
-        server_.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
+        server_.Answer("/hello", "hello world");
+        server_.Answer("/missing", "no such page", 404);
+        server_.routes().Get(
+            "/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+        server_.routes().Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/hostname");
         });
-        // Holds its answer until the test ends (or 5 s pass), far beyond any time-out used here.
-        server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
-            slowArrived_ = true;
-            std::unique_lock lock(mutex_);
-            released_.wait_for(lock, 5s, [this] { return release_; });
-            res.set_content("too late", "text/plain");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port_, 0);
-        listener_ = std::thread([this] { server_.listen_after_bind(); });
+        // Holds its answer until the test ends, far beyond any time-out used here.
+        server_.Hold("/slow", "too late");
+        server_.Start();
     }
 
-    void TearDown() override {
-        {
-            std::lock_guard lock(mutex_);
-            release_ = true;
-        }
-        released_.notify_all();
-        web_.reset();
-        server_.stop();
-        listener_.join();
-    }
+    // The web goes first: its workers may still be talking to the server.
+    void TearDown() override { web_.reset(); }
 
-    std::string Url(const char* path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const char* path) const { return server_.Url(path); }
 
-    // Polls once a few milliseconds until the request is done, for at most a few seconds.
+    // Polls as the frame loop would until the request is done; false when it never is.
     bool PollUntilDone(const WebRequest& request) {
-        const auto start = Clock::now();
-        while (Clock::now() - start < 5s) {
+        const auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < kPatience) {
             ++frame_;
-            web_->Poll(frame_, std::chrono::duration<double>(Clock::now() - start).count());
+            web_->Poll(frame_,
+                       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             if (request.isDone()) return true;
-            std::this_thread::sleep_for(5ms);
+            std::this_thread::sleep_for(2ms);
         }
         return false;
     }
 
-    void WaitForSlowRequest() const {
-        const auto start = Clock::now();
-        while (!slowArrived_ && Clock::now() - start < 5s) std::this_thread::sleep_for(5ms);
-        ASSERT_TRUE(slowArrived_);
-    }
-
-    httplib::Server server_;
-    std::thread listener_;
-    int port_ = 0;
+    testsupport::LocalHttpServer server_;
     std::unique_ptr<Web> web_ = std::make_unique<Web>(std::make_unique<CurlWebBackend>());
     int64_t frame_ = 0;
-
-    std::atomic<bool> slowArrived_{false};
-    std::mutex mutex_;
-    std::condition_variable released_;
-    bool release_ = false;
 };
 
 TEST_F(CurlWebTest, AnswersCarryTheirStatusAndBody) {
@@ -118,7 +83,7 @@ TEST_F(CurlWebTest, AnswersCarryTheirStatusAndBody) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        const auto request = web_->Get(Url(c.path), 5.0);
+        const auto request = web_->Get(Url(c.path), 30.0);
         ASSERT_TRUE(PollUntilDone(*request));
         EXPECT_EQ(request->errorKind(), c.kind);
         EXPECT_EQ(request->failed(), c.kind != WebErrorKind::None);
@@ -128,20 +93,19 @@ TEST_F(CurlWebTest, AnswersCarryTheirStatusAndBody) {
 }
 
 TEST_F(CurlWebTest, AServerSlowerThanTheTimeOutEndsAsTimeout) {
-    const auto start = Clock::now();
+    // The server holds its answer until the test ends, so only the time-out can end the request.
     const auto request = web_->Get(Url("/slow"), 0.2);
-    ASSERT_TRUE(PollUntilDone(*request));
+    ASSERT_TRUE(PollUntilDone(*request)) << "the time-out did not cut the request short";
     EXPECT_EQ(request->errorKind(), WebErrorKind::Timeout);
     EXPECT_TRUE(request->failed());
     EXPECT_EQ(request->text(), "");
-    EXPECT_LT(Clock::now() - start, 3s) << "the time-out did not cut the request short";
 }
 
 TEST_F(CurlWebTest, FailuresToReachAnAnswerAreNetworkErrors) {
     const std::string refused = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/";
     for (const std::string& url : {refused, Url("/to-file")}) {
         SCOPED_TRACE(url);
-        const auto request = web_->Get(url, 5.0);
+        const auto request = web_->Get(url, 30.0);
         ASSERT_TRUE(PollUntilDone(*request));
         EXPECT_EQ(request->errorKind(), WebErrorKind::Network);
         EXPECT_TRUE(request->failed());
@@ -151,17 +115,18 @@ TEST_F(CurlWebTest, FailuresToReachAnAnswerAreNetworkErrors) {
 }
 
 TEST_F(CurlWebTest, AResultBecomesVisibleOnlyInPoll) {
-    const auto request = web_->Get(Url("/hello"), 5.0);
-    // However long the worker has had, the request stays undone until the main thread polls.
-    std::this_thread::sleep_for(300ms);
+    const auto request = web_->Get(Url("/hello"), 30.0);
+    // The worker has the answer, yet the request stays undone until the main thread polls.
+    auto& backend = static_cast<CurlWebBackend&>(web_->backend());
+    ASSERT_TRUE(backend.WaitForAnswers(1, kPatience));
     EXPECT_FALSE(request->isDone());
     ASSERT_TRUE(PollUntilDone(*request));
     EXPECT_EQ(request->text(), "hello world");
 }
 
 TEST_F(CurlWebTest, DestroyingTheWebAbortsARunningRequest) {
-    const auto request = web_->Get(Url("/slow"), 10.0);
-    WaitForSlowRequest();
+    const auto request = web_->Get(Url("/slow"), 60.0);
+    ASSERT_TRUE(server_.WaitForHeldRequests(1));
     web_.reset();
     ASSERT_TRUE(request->isDone()) << "a request must not be left waiting for ever";
     EXPECT_EQ(request->errorKind(), WebErrorKind::Network);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,6 +7,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/DeviceSettingsFile.h"
 #include "engine/io/Log.h"
+#include "engine/testkit/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -16,17 +16,6 @@ namespace fs = std::filesystem;
 
 class DeviceSettingsFileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "device-settings-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        file_ = folder_ / std::string(kDeviceSettingsFileName);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
     void WriteFile(const std::string& text) const { std::ofstream(file_) << text; }
     std::string ReadFile() const {
         std::ifstream in(file_);
@@ -35,8 +24,9 @@ protected:
         return text.str();
     }
 
-    fs::path folder_;
-    fs::path file_;
+    testkit::TempFolder temp_{"device-settings-"};
+    const fs::path folder_ = temp_.path();
+    const fs::path file_ = folder_ / std::string(kDeviceSettingsFileName);
 };
 
 TEST_F(DeviceSettingsFileTest, AMissingFileIsCreatedAndTheNextRunReadsTheSameDevice) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/device/Device.h"
+#include "engine/device/DeviceIdentifier.h"
 #include "engine/io/Log.h"
 
 namespace engine {
@@ -28,6 +29,17 @@ TEST(Device, DefaultDeviceHasItsOwnIdentifierAndAFullHdScreen) {
     EXPECT_EQ(first.screenWidth(), 1920);
     EXPECT_EQ(first.screenHeight(), 1080);
     EXPECT_FALSE(first.persistentDataPath().empty());
+}
+
+TEST(Device, ASeededIdentifierHasTheGeneratedFormAndFollowsTheSeedAlone) {
+    const std::string seven = DeviceIdentifierFromSeed(7);
+    EXPECT_TRUE(IsGeneratedIdentifier(seven)) << seven;
+    EXPECT_EQ(DeviceIdentifierFromSeed(7), seven);
+    for (std::uint64_t other : {0ULL, 6ULL, 8ULL, ~0ULL}) {
+        SCOPED_TRACE(other);
+        EXPECT_TRUE(IsGeneratedIdentifier(DeviceIdentifierFromSeed(other)));
+        EXPECT_NE(DeviceIdentifierFromSeed(other), seven);
+    }
 }
 
 TEST(Device, AnInjectedIdentifierIsKept) {

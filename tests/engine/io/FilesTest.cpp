@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "engine/io/Files.h"
+#include "engine/testkit/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -17,16 +17,6 @@ namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "files-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
     // Every name in the folder: a leftover temporary shows up here.
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
@@ -36,7 +26,8 @@ protected:
         return names;
     }
 
-    fs::path folder_;
+    testkit::TempFolder temp_{"files-test-"};
+    const fs::path folder_ = temp_.path();
 };
 
 TEST_F(FilesTest, WritesReadsMovesAndDeletes) {

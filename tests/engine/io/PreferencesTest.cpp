@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Preferences.h"
+#include "engine/testkit/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -14,17 +14,9 @@ namespace fs = std::filesystem;
 
 class PreferencesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        Log::ClearCapture();
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-    fs::path folder_;
+    void SetUp() override { Log::ClearCapture(); }
+    testkit::TempFolder temp_{"prefs-test-"};
+    const fs::path folder_ = temp_.path();
 };
 
 TEST_F(PreferencesTest, GettersAnswerForTheirOwnKindOnly) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -63,11 +64,12 @@ TEST_F(SceneFilesTest, SceneFileLoadsThroughTheSceneManagerWithItsReferences) {
     EXPECT_EQ(rig->transform().localPosition(), Vector3(3, 0, 0));
     EXPECT_EQ(Steps(), (std::vector<std::string>{"Manager.Awake", "Manager.OnEnable", "Manager.Start"}));
 
-    // Loading it again builds fresh objects from the cached file.
+    // Loading it again builds fresh objects from the cached file (perhaps in the old ones' memory).
+    const std::uint64_t managerSerial = manager->creationSerial();
     rt.scenes().LoadSceneAsync(0);
     rt.Tick();
     SceneObject* again = rt.scenes().activeScene()->rootObjects()[0];
-    EXPECT_NE(again, manager);
+    EXPECT_NE(again->creationSerial(), managerSerial);
     EXPECT_EQ(again->GetComponent<Launcher>()->target.get(), rt.scenes().activeScene()->rootObjects()[1]);
     EXPECT_EQ(res.loadCount("Scenes/Boot"), 2);
     EXPECT_TRUE(res.IsCached("Scenes/Boot"));

@@ -11,6 +11,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/testkit/Harness.h"
 #include "framework/core/MainThreadDispatcher.h"
+#include "support/Patience.h"
 
 namespace brume {
 namespace {
@@ -81,7 +82,7 @@ TEST_F(MainThreadDispatcherTest, TheLockIsFreeWhileAnActionRuns) {
         // Held across the action, the lock would keep this thread waiting until the drain ended.
         auto enqueued =
             std::async(std::launch::async, [&] { queue->Enqueue([&] { ran.push_back("late"); }); });
-        otherThreadGotThrough = enqueued.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        otherThreadGotThrough = enqueued.wait_for(testsupport::kPatience) == std::future_status::ready;
     });
     h.Tick();
     EXPECT_TRUE(otherThreadGotThrough);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/scene/Runtime.h"
@@ -62,13 +63,15 @@ TEST(SingletonMonoTest, IsInstanceValidOnlyReportsWhatTheAccessorRegistered) {
 TEST(SingletonMonoTest, AfterTheInstanceIsDestroyedTheNextReadFindsOrCreatesAnother) {
     Harness h;
     Director* first = Director::I();
+    // The new instance may well reuse the old one's memory, so it is told apart by its serial.
+    const std::uint64_t firstSerial = first->creationSerial();
     SceneObject::Destroy(&first->gameObject());
     h.Tick();  // the destruction pass
     EXPECT_FALSE(Director::IsInstanceValid());
 
     Director* second = Director::I();
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, first);
+    EXPECT_NE(second->creationSerial(), firstSerial);
     EXPECT_EQ(second->gameObject().name(), "[@Director]");
     EXPECT_TRUE(Director::IsInstanceValid());
 }

@@ -9,13 +9,11 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "engine/res/RegisterComponent.h"
 #include "engine/rt/DateTime.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/sdk/Sdk.h"
 #include "engine/testkit/Harness.h"
 #include "framework/core/TimeServer.h"
 #include "framework/ui/BaseUIMenu.h"
@@ -24,6 +22,8 @@
 #include "game/data/ConfigDataManager.h"
 #include "game/data/GameData.h"
 #include "game/shell/GameManager.h"
+#include "support/AnalyticsLog.h"
+#include "support/game/TestRoster.h"
 
 namespace game::testing_world {
 
@@ -106,25 +106,12 @@ public:
     }
 
     void ForgetReports() {
-        analyticsSeen_ = engine::Sdk::Current().simulatedBackend().events().size();
+        analytics_.Mark();
         opened_.clear();
     }
 
     // Analytics events since the last ForgetReports, as "name(key=value, ...)".
-    std::vector<std::string> Analytics() const {
-        std::vector<std::string> lines;
-        const auto& events = engine::Sdk::Current().simulatedBackend().events();
-        for (std::size_t i = analyticsSeen_; i < events.size(); ++i) {
-            std::string line = events[i].name + "(";
-            bool first = true;
-            for (const auto& [key, value] : events[i].parameters) {
-                line += (first ? "" : ", ") + key + "=" + ValueText(value);
-                first = false;
-            }
-            lines.push_back(line + ")");
-        }
-        return lines;
-    }
+    std::vector<std::string> Analytics() const { return analytics_.Lines(); }
 
     // Screens opened since the last ForgetReports.
     const std::vector<Opened>& Screens() const { return opened_; }
@@ -140,16 +127,7 @@ public:
     engine::DateTime Now() { return engine::DateTime::FromTicks(harness_.clock().UtcNowTicks()); }
 
     static void InstallRoster(std::vector<ConfigFighterRecord> roster) {
-        auto table = std::make_shared<ConfigFighter>();
-        table->primaryKeyName = "id";
-        table->records = std::move(roster);
-        ConfigDataManager::configFighter = table;
-        ConfigDataManager::availableFighters.clear();
-        for (const ConfigFighterRecord& row : table->records) {
-            if (row.price_type != CurrencyType::Invalid && row.price_type != CurrencyType::RANDOM_ADS) {
-                ConfigDataManager::availableFighters.push_back(row.id);
-            }
-        }
+        testsupport::InstallRoster(std::move(roster));
     }
 
 private:
@@ -160,27 +138,12 @@ private:
         GameManager::I()->SetEnabled(false);
         InstallRoster(roster_);
         RegisterScreens();
-        analyticsSeen_ = 0;
+        analytics_.Reset();
         opened_.clear();
         brume::CanvasManager::EventOnMenuPushed.Subscribe([this](brume::BaseUIMenu* screen) {
             auto* recording = dynamic_cast<RecordingScreen*>(screen);
             opened_.push_back({screen->UIIdentifier, recording ? recording->params : brume::InitParams{}});
         });
-    }
-
-    static std::string ValueText(const engine::VariantValue& value) {
-        return std::visit(
-            [](const auto& v) -> std::string {
-                using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, std::string>) {
-                    return v;
-                } else if constexpr (std::is_same_v<V, bool>) {
-                    return v ? "true" : "false";
-                } else {
-                    return std::to_string(v);
-                }
-            },
-            value);
     }
 
     void RegisterScreens() {
@@ -199,7 +162,7 @@ private:
 
     engine::testkit::Harness harness_;
     std::vector<ConfigFighterRecord> roster_;
-    std::size_t analyticsSeen_ = 0;
+    testsupport::AnalyticsLog analytics_;
     std::vector<Opened> opened_;
 };
 

@@ -9,20 +9,19 @@
 
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "engine/res/Instantiate.h"
 #include "engine/res/Resources.h"
 #include "engine/res/Template.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/sdk/Sdk.h"
 #include "engine/testkit/Harness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
 #include "framework/core/SaveGameManager.h"
 #include "framework/core/TimeServer.h"
 #include "framework/ui/CanvasManager.h"
+#include "game/battle/RegisterBattleComponents.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/data/DailyRewardManager.h"
 #include "game/data/GameData.h"
@@ -32,7 +31,12 @@
 #include "game/services/GameRemoteConfig.h"
 #include "game/services/PackageInfoCustom.h"
 #include "game/shell/GameManager.h"
+#include "game/ui/battle/RegisterBattleScreens.h"
+#include "game/ui/events/RegisterEventScreens.h"
 #include "game/ui/events/RewardPopup.h"
+#include "game/ui/roster/RegisterRosterComponents.h"
+#include "support/AnalyticsLog.h"
+#include "support/game/TestRoster.h"
 
 namespace game::global_info_world {
 
@@ -70,18 +74,7 @@ inline std::vector<ConfigFighterRecord> Roster() {
     return rows;
 }
 
-inline void InstallRoster(std::vector<ConfigFighterRecord> rows) {
-    auto table = std::make_shared<ConfigFighter>();
-    table->primaryKeyName = "id";
-    table->records = std::move(rows);
-    ConfigDataManager::availableFighters.clear();
-    for (const ConfigFighterRecord& row : table->records) {
-        if (row.price_type != CurrencyType::Invalid && row.price_type != CurrencyType::RANDOM_ADS) {
-            ConfigDataManager::availableFighters.push_back(row.id);
-        }
-    }
-    ConfigDataManager::configFighter = std::move(table);
-}
+using testsupport::InstallRoster;
 
 inline void InstallArenas(int rows) {
     auto table = std::make_shared<ConfigMap>();
@@ -140,33 +133,14 @@ public:
     }
 
     void ForgetReports() {
-        analyticsSeen_ = engine::Sdk::Current().simulatedBackend().events().size();
+        analytics_.Mark();
         opened_.clear();
     }
 
     // Analytics events since the last ForgetReports, as "name(key=value, ...)".
-    std::vector<std::string> Analytics() const {
-        std::vector<std::string> lines;
-        const auto& events = engine::Sdk::Current().simulatedBackend().events();
-        for (std::size_t i = analyticsSeen_; i < events.size(); ++i) {
-            std::string line = events[i].name + "(";
-            bool first = true;
-            for (const auto& [key, value] : events[i].parameters) {
-                line += (first ? "" : ", ") + key + "=" + ValueText(value);
-                first = false;
-            }
-            lines.push_back(line + ")");
-        }
-        return lines;
-    }
+    std::vector<std::string> Analytics() const { return analytics_.Lines(); }
     // Only the events of one name.
-    std::vector<std::string> Analytics(const std::string& prefix) const {
-        std::vector<std::string> lines;
-        for (const std::string& line : Analytics()) {
-            if (line.rfind(prefix + "(", 0) == 0) lines.push_back(line);
-        }
-        return lines;
-    }
+    std::vector<std::string> Analytics(const std::string& name) const { return analytics_.Lines(name); }
 
     // Paths of the screens opened since the last ForgetReports, in order.
     const std::vector<std::string>& Opened() const { return opened_; }
@@ -190,6 +164,10 @@ public:
 private:
     void Build() {
         RegisterGlobalInfoComponents();
+        RegisterEventScreens();
+        RegisterRosterComponents();
+        RegisterBattleComponents();
+        RegisterBattleScreens();
         engine::SceneObject::Create("TimeServer")->AddComponent<brume::TimeServer>();
         engine::Canvas::Create()->gameObject().AddComponent<brume::CanvasManager>();
         brume::CanvasManager::Init(GlobalInfo::UIDefaultPath, "Menu/TestMenuA");
@@ -210,24 +188,9 @@ private:
         ForgetReports();
     }
 
-    static std::string ValueText(const engine::VariantValue& value) {
-        return std::visit(
-            [](const auto& v) -> std::string {
-                using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, std::string>) {
-                    return v;
-                } else if constexpr (std::is_same_v<V, bool>) {
-                    return v ? "true" : "false";
-                } else {
-                    return std::to_string(v);
-                }
-            },
-            value);
-    }
-
     engine::testkit::Harness harness_;
     GameManager* gameManager_ = nullptr;
-    std::size_t analyticsSeen_ = 0;
+    testsupport::AnalyticsLog analytics_;
     std::vector<std::string> opened_;
 };
 

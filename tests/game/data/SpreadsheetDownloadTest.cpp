@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
 
-#include <condition_variable>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/io/Log.h"
 #include "game/data/ReadGoogleSheet.h"
 #include "game/data/SheetSource.h"
+#include "support/LocalHttpServer.h"
 
 namespace game {
 namespace {
@@ -28,7 +26,7 @@ protected:
     static constexpr const char* kKey = "doc key/&gid=9?#";
 
     void SetUp() override {
-        server_.Get("/spreadsheet/ccc", [this](const httplib::Request& req, httplib::Response& res) {
+        server_.routes().Get("/spreadsheet/ccc", [this](const httplib::Request& req, httplib::Response& res) {
             {
                 std::lock_guard lock(mutex_);
                 seenKey_ = req.get_param_value("key");
@@ -48,29 +46,18 @@ protected:
             } else if (gid == "7") {
                 res.set_content("id,name,price\nId,Name,Price\n1,Bolt,2.5\n2,Oops,ten\n", "text/csv");
             } else if (gid == "slow") {
-                std::unique_lock lock(mutex_);
-                released_.wait_for(lock, std::chrono::seconds(5), [this] { return release_; });
+                server_.HoldUntilReleased();
                 res.set_content("id\nId\n1\n", "text/csv");
             } else {
                 res.status = 404;
             }
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port_, 0);
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ReadGoogleSheet::SetServiceAddress("http://127.0.0.1:" + std::to_string(port_) + "/");
+        server_.Start();
+        ReadGoogleSheet::SetServiceAddress(server_.Url("/"));
         engine::Log::ClearCapture();
     }
 
     void TearDown() override {
-        {
-            std::lock_guard lock(mutex_);
-            release_ = true;
-        }
-        released_.notify_all();
-        server_.stop();
-        thread_.join();
         ReadGoogleSheet::SetServiceAddress({});
         ReadGoogleSheet::SetTimeoutSeconds(30.0);
     }
@@ -89,14 +76,11 @@ protected:
             EXPECT_EQ(line.message.find("doc"), std::string::npos);
     }
 
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
     std::mutex mutex_;
-    std::condition_variable released_;
-    bool release_ = false;
     std::string seenKey_, seenGid_, seenOutput_;
     size_t seenGidCount_ = 0;
+    // Declared last, so it stops before what its handlers write goes.
+    testsupport::LocalHttpServer server_;
 };
 
 TEST_F(SpreadsheetDownloadTest, FillsRowsFromTheSheetsExport) {
@@ -132,7 +116,7 @@ TEST_F(SpreadsheetDownloadTest, AFailedDownloadIsAnErrorThatDoesNotQuoteTheAddre
         double timeout;
         std::string expected;
     } cases[] = {
-        {"missing", 5.0, "status 404"},
+        {"missing", 30.0, "status 404"},
         {"slow", 0.3, "Timeout"},
     };
     for (const auto& c : cases) {

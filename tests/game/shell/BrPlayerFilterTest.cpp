@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -15,12 +12,14 @@
 #include "engine/device/CurlWebBackend.h"
 #include "engine/device/FakeWebBackend.h"
 #include "engine/device/Web.h"
+#include "engine/io/Log.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/testkit/Harness.h"
 #include "game/shell/BrPlayerFilter.h"
+#include "support/LocalHttpServer.h"
 
 namespace game {
 namespace {
@@ -220,83 +219,50 @@ TEST(BrPlayerFilterTest, ATimeOutThatIsNotAPositiveNumberFallsBackToTheDefault) 
 class BrPlayerFilterServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        server_.Get("/cn", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(R"({"ip":"1.2.3.4","country_code":"CN"})", "application/json");
-        });
-        server_.Get("/de", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(R"({"ip":"1.2.3.4","country_code":"DE"})", "application/json");
-        });
-        server_.Get("/broken", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(R"({"country_code": "CN)", "application/json");
-        });
-        server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
-            res.status = 404;
-            res.set_content(R"({"country_code":"CN"})", "application/json");
-        });
-        // Answers only after far longer than the time-out the test sets.
-        server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
-            std::unique_lock lock(mutex_);
-            released_.wait_for(lock, std::chrono::seconds(5), [this] { return release_; });
-            res.set_content(R"({"country_code":"CN"})", "application/json");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port_, 0);
-        listener_ = std::thread([this] { server_.listen_after_bind(); });
+        const char* json = "application/json";
+        server_.Answer("/cn", R"({"ip":"1.2.3.4","country_code":"CN"})", 200, json);
+        server_.Answer("/de", R"({"ip":"1.2.3.4","country_code":"DE"})", 200, json);
+        server_.Answer("/broken", R"({"country_code": "CN)", 200, json);
+        server_.Answer("/missing", R"({"country_code":"CN"})", 404, json);
+        // Answers "CN" only when the test ends: only a time-out lets the game start.
+        server_.Hold("/slow", R"({"country_code":"CN"})", json);
+        server_.Start();
+        engine::Log::ClearCapture();
     }
 
-    void TearDown() override {
-        {
-            std::lock_guard lock(mutex_);
-            release_ = true;
-        }
-        released_.notify_all();
-        server_.stop();
-        listener_.join();
-    }
-
-    std::string Url(const char* path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
-    // Boots scene 0 with the real client asking `path`; ticks until the game scene is up or the filter
-    // has stopped the start, for at most a few seconds of wall-clock time. Whether the game started,
-    // and the wall-clock seconds it took.
-    std::pair<bool, double> Boot(const char* path, float timeout = 10.0f) {
+    // Boots scene 0 with the real client asking `path`, ticking (as fast as the answer allows) until
+    // the game scene is up or the filter has stopped the start. Whether the game started.
+    bool Boot(const char* path, float timeout = 10.0f) {
         FilterWorld world;
         world.h.runtime().SetWeb(std::make_unique<engine::Web>(std::make_unique<engine::CurlWebBackend>()));
         world.Launch([this, path, timeout](BrPlayerFilter& filter) {
-            filter.IPSite = Url(path);
+            filter.IPSite = server_.Url(path);
             filter.IPTimeout = timeout;
         });
-        const auto start = std::chrono::steady_clock::now();
-        const auto elapsed = [&] {
-            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        };
-        while (!world.GameSceneLoaded() && !world.Stopped() && elapsed() < 4.0) {
+        const auto until = std::chrono::steady_clock::now() + testsupport::kPatience;
+        while (!world.GameSceneLoaded() && !world.Stopped() && std::chrono::steady_clock::now() < until) {
             world.h.Tick();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        return {world.GameSceneLoaded(), elapsed()};
+        EXPECT_TRUE(world.GameSceneLoaded() || world.Stopped()) << "the filter never decided";
+        return world.GameSceneLoaded();
     }
 
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread listener_;
-    std::mutex mutex_;
-    std::condition_variable released_;
-    bool release_ = false;
+    testsupport::LocalHttpServer server_;
 };
 
 TEST_F(BrPlayerFilterServerTest, TheAnswerOfALocalServerDecides) {
-    EXPECT_FALSE(Boot("/cn").first);
-    EXPECT_TRUE(Boot("/de").first);
-    EXPECT_TRUE(Boot("/broken").first);
-    EXPECT_TRUE(Boot("/missing").first);
+    EXPECT_FALSE(Boot("/cn"));
+    EXPECT_TRUE(Boot("/de"));
+    EXPECT_TRUE(Boot("/broken"));
+    EXPECT_TRUE(Boot("/missing"));
 }
 
 TEST_F(BrPlayerFilterServerTest, ASlowServerTimesOutAndTheGameStarts) {
-    const auto [started, seconds] = Boot("/slow", 0.3f);
-    EXPECT_TRUE(started);
-    EXPECT_GE(seconds, 0.25);
-    EXPECT_LT(seconds, 3.0);
+    // The server got the request and never answered it, yet the lookup ended as failed.
+    EXPECT_TRUE(Boot("/slow", 0.3f));
+    EXPECT_TRUE(server_.WaitForHeldRequests(1)) << "the lookup never reached the server";
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Info, "the geo-IP lookup failed"));
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "game/ui/roster/ChangeFighterItem.h"
 #include "game/ui/roster/ChooseFighterMenu.h"
 #include "game/ui/roster/FighterElementItem.h"
+#include "game/ui/roster/IAPPackPopup.h"
+#include "game/ui/roster/RemoveAdsLimitPopup.h"
+#include "game/ui/roster/RemoveAdsPopup.h"
 
 namespace game {
 
@@ -14,6 +17,9 @@ void RegisterRosterComponents() {
         engine::RegisterComponent<ChangeFighterItem>("ChangeFighterItem");
         engine::RegisterComponent<FighterElementItem>("FighterElementItem");
         engine::RegisterComponent<ChooseFighterMenu, brume::BaseUIMenu>("ChooseFighterMenu");
+        engine::RegisterComponent<RemoveAdsPopup, brume::BaseUIMenu>("RemoveAdsPopup");
+        engine::RegisterComponent<RemoveAdsLimitPopup, brume::BaseUIMenu>("RemoveAdsLimitPopup");
+        engine::RegisterComponent<IAPPackPopup, brume::BaseUIMenu>("IAPPackPopup");
         brume::ButtonEventRotateObj::SetPreviewLookup([](bool isFighterP1) -> engine::Component* {
             return (isFighterP1 ? ChooseFighterMenu::FighterAnimP1 : ChooseFighterMenu::FighterAnimP2).get();
         });
