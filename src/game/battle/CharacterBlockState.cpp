@@ -22,7 +22,7 @@ void CharacterBlockState::ReloadState(const ReloadStateParam* /*param*/) {
     _parent->UpdateFacingEnemy();
     const EffectData& guard = info().blockEffect;
     // A fighter designed without a guard effect shows none.
-    if (!guard.prefab.path().empty()) {
+    if (guard.prefab) {
         if (BaseEffect* effect = _parent->SpawnFX(guard)) {
             effect->StartEffect(_parent->CharacterId());
             effect->transform().SetParent(_parent->bodyTrans(), true);
