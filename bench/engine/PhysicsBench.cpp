@@ -11,7 +11,7 @@
 //   BattleFrameEveryLayer         the same with every layer in every mask, so that every collider
 //                                 is tested by every query (the brute force's worst case);
 //   BattleFrameWithTemplates      the same fight after 200 template colliders were loaded: they
-//                                 sit inactive in the collider list, and every query steps over them.
+//                                 sit inactive in the collider list, and no query should pay for them.
 
 #include <benchmark/benchmark.h>
 

@@ -72,12 +72,30 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     std::string from = import.from.string();
     std::string sheets;
     std::string outFolder = import.out.string();
-    CLI::App* importCommand = cli.add_subcommand("import-tables", "Turn the table sheets into assets/DataTable");
-    importCommand->add_option("--from", from, "Folder of <sheet>.csv files")->capture_default_str()->type_name("PATH");
+    CLI::App* importCommand =
+        cli.add_subcommand("import-tables", "Turn the table sheets into assets/DataTable");
+    importCommand->add_option("--from", from, "Folder of <sheet>.csv files")
+        ->capture_default_str()
+        ->type_name("PATH");
     importCommand
-        ->add_option("--sheets", sheets, "Settings file of an online spreadsheet (service, documentKey, sheets)")
+        ->add_option("--sheets", sheets,
+                     "Settings file of an online spreadsheet (service, documentKey, sheets)")
         ->type_name("FILE");
-    importCommand->add_option("--out", outFolder, "Folder of the table assets")->capture_default_str()->type_name("PATH");
+    importCommand->add_option("--out", outFolder, "Folder of the table assets")
+        ->capture_default_str()
+        ->type_name("PATH");
+    GenerateContentOptions generate = DefaultGenerateContentOptions();
+    std::string generateFrom = generate.assets.string();
+    std::string generateOut = generate.out.string();
+    CLI::App* generateCommand = cli.add_subcommand(
+        "generate-content", "Build the fighters' templates, models and assets from their sheets");
+    generateCommand
+        ->add_option("--assets", generateFrom, "Assets folder holding sheets/ and the fighter table")
+        ->capture_default_str()
+        ->type_name("PATH");
+    generateCommand->add_option("--out", generateOut, "Assets folder to write into")
+        ->capture_default_str()
+        ->type_name("PATH");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -92,6 +110,11 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
         import.sheets = sheets;
         import.out = outFolder;
         return import;
+    }
+    if (generateCommand->parsed()) {
+        generate.assets = generateFrom;
+        generate.out = generateOut;
+        return generate;
     }
     options.dataDir = dataDir;
     if (seedOption->count() > 0) options.seed = seed;

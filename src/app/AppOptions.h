@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "app/GenerateContentCommand.h"
 #include "app/ImportTablesCommand.h"
 #include "engine/rt/DateTime.h"
 
@@ -34,8 +35,8 @@ struct OptionsExit {
     std::string text;
 };
 
-// A run of the game, the table import, or an early exit.
-using ParsedOptions = std::variant<AppOptions, ImportTablesOptions, OptionsExit>;
+// A run of the game, the table import, the content generation, or an early exit.
+using ParsedOptions = std::variant<AppOptions, ImportTablesOptions, GenerateContentOptions, OptionsExit>;
 
 ParsedOptions ParseOptions(int argc, const char* const* argv);
 

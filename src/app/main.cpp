@@ -16,6 +16,9 @@ int main(int argc, char** argv) {
         if (const auto* import = std::get_if<duel::ImportTablesOptions>(&parsed)) {
             return duel::RunImportTables(*import, std::cout, std::cerr);
         }
+        if (const auto* generate = std::get_if<duel::GenerateContentOptions>(&parsed)) {
+            return duel::RunGenerateContent(*generate, std::cout, std::cerr);
+        }
         return duel::RunDuel(std::get<duel::AppOptions>(parsed), std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "duel: " << e.what() << "\n";

@@ -8,7 +8,10 @@ namespace engine {
 class BoxCollider2D : public Collider2D {
 public:
     Vector2 size() const { return size_; }
-    void SetSize(Vector2 size) { size_ = size; }
+    void SetSize(Vector2 size) {
+        size_ = size;
+        ShapeChanged();
+    }
 
     template <class V>
     void Reflect(V& v) {
@@ -18,7 +21,6 @@ public:
 
 protected:
     Shape2D ShapeAt(const Placement& placement) const override;
-    Vector2 shapeParameters() const override { return size_; }
 
 private:
     Vector2 size_{1.0f, 1.0f};

@@ -10,7 +10,10 @@ namespace engine {
 class CapsuleCollider2D : public Collider2D {
 public:
     Vector2 size() const { return size_; }
-    void SetSize(Vector2 size) { size_ = size; }
+    void SetSize(Vector2 size) {
+        size_ = size;
+        ShapeChanged();
+    }
 
     template <class V>
     void Reflect(V& v) {
@@ -20,7 +23,6 @@ public:
 
 protected:
     Shape2D ShapeAt(const Placement& placement) const override;
-    Vector2 shapeParameters() const override { return size_; }
 
 private:
     Vector2 size_{0.5f, 1.0f};

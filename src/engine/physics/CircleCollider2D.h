@@ -9,7 +9,10 @@ namespace engine {
 class CircleCollider2D : public Collider2D {
 public:
     float radius() const { return radius_; }
-    void SetRadius(float radius) { radius_ = radius; }
+    void SetRadius(float radius) {
+        radius_ = radius;
+        ShapeChanged();
+    }
 
     template <class V>
     void Reflect(V& v) {
@@ -19,7 +22,6 @@ public:
 
 protected:
     Shape2D ShapeAt(const Placement& placement) const override;
-    Vector2 shapeParameters() const override { return {radius_, 0.0f}; }
 
 private:
     float radius_ = 0.5f;

@@ -14,17 +14,23 @@ Collider2D::Collider2D() {
 }
 
 Collider2D::~Collider2D() {
+    if (watching_) transform().RemoveWatcher(this);
     if (world_) world_->Unregister(this);
 }
 
 void Collider2D::OnEnable() {
     live_ = true;
-    if (world_) world_->MarkCandidatesStale();
+    if (world_) world_->Queue(this);
 }
 
 void Collider2D::OnDisable() {
     live_ = false;
-    if (world_) world_->MarkCandidatesStale();
+    if (world_) world_->Queue(this);
+}
+
+void Collider2D::ShapeChanged() {
+    shapeStale_ = true;
+    if (world_) world_->Queue(this);
 }
 
 Collider2D::Placement Collider2D::WorldPlacement() const {
@@ -54,45 +60,26 @@ Collider2D::Placement Collider2D::WorldPlacement() const {
 }
 
 Bounds Collider2D::bounds() const {
-    const CachedShape& now = shapeNow();
+    const WorldShape& now = shapeNow();
     const Vector2 center = now.bounds.center();
     const Vector2 half = (now.bounds.max - now.bounds.min) * 0.5f;
     return {{center.x, center.y, now.z}, {half.x, half.y, 0.0f}};
 }
 
-const Collider2D::CachedShape& Collider2D::shapeNow() const {
-    const Vector2 parameters = shapeParameters();
-    if (!CacheHolds(parameters)) Rebuild(parameters);
-    return cache_;
+void Collider2D::Watch() const {
+    if (watching_) return;
+    transform().AddWatcher(const_cast<Collider2D*>(this));
+    watching_ = true;
 }
 
-bool Collider2D::CacheHolds(Vector2 parameters) const {
-    if (cache_.depth == 0 || cache_.offset != offset_ || cache_.parameters != parameters) return false;
-    const SceneObject* o = &gameObject();
-    for (int i = 0; i < cache_.depth; ++i, o = o->parent()) {
-        if (o != cache_.chain[i] || o->transform().stamp() != cache_.stamps[i]) return false;
-    }
-    return o == nullptr;  // and the chain still ends where it did
-}
-
-void Collider2D::Rebuild(Vector2 parameters) const {
-    int depth = 0;
-    for (const SceneObject* o = &gameObject(); o; o = o->parent()) {
-        if (depth == CachedShape::kChain) {
-            depth = 0;
-            break;
-        }
-        cache_.chain[depth] = o;
-        cache_.stamps[depth] = o->transform().stamp();
-        ++depth;
-    }
+void Collider2D::Rebuild() const {
+    Watch();
     const Placement placement = WorldPlacement();
-    cache_.depth = depth;
-    cache_.offset = offset_;
-    cache_.parameters = parameters;
-    cache_.shape = ShapeAt(placement);
-    cache_.bounds = BoundsOf(cache_.shape);
-    cache_.z = placement.z;
+    shape_.shape = ShapeAt(placement);
+    shape_.bounds = BoundsOf(shape_.shape);
+    shape_.z = placement.z;
+    shapeStale_ = false;
+    transform().MarkPlacementRead();
 }
 
 }  // namespace engine

@@ -5,12 +5,15 @@
 // it is decided at the query: only an enabled collider on an active object that is not waiting for
 // destruction counts. Triggers count like any other collider.
 //
-// The module walks only the colliders that can be seen (those between their enable and disable
-// steps, and any that queries would see now), so the inactive trees of loaded templates and pooled
-// objects cost nothing per query.
+// The module files the colliders that can be seen (those between their enable and disable steps,
+// and any that queries would see now) in its index, so the inactive trees of loaded templates and
+// pooled objects cost nothing per query.
 //
 // Shapes follow the transform as it is at the query: the offset is a point in the object's own
 // space, the shape turns with the world rotation about z and grows with the absolute world scale.
+// The world shape is built once and kept until its transform, one above it, the offset or the
+// shape values change; the transform tells the collider (it is the transform's watcher), and the
+// collider tells the module, which files it again before its next query.
 
 #include <cstdint>
 
@@ -18,18 +21,22 @@
 #include "engine/physics/Bounds.h"
 #include "engine/physics/Shapes.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
 class Physics2D;
 class SceneObject;
 
-class Collider2D : public Behaviour {
+class Collider2D : public Behaviour, private Transform::Watcher {
 public:
     ~Collider2D() override;
 
     Vector2 offset() const { return offset_; }
-    void SetOffset(Vector2 offset) { offset_ = offset; }
+    void SetOffset(Vector2 offset) {
+        offset_ = offset;
+        ShapeChanged();
+    }
     bool isTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
 
@@ -42,6 +49,8 @@ public:
 
     template <class V>
     void Reflect(V& v) {
+        // A loader writes the fields straight, past the setters.
+        ShapeChanged();
         v("offset", offset_);
         v("isTrigger", isTrigger_);
     }
@@ -65,36 +74,39 @@ protected:
     Placement WorldPlacement() const;
     // The collider's shape at that placement.
     virtual Shape2D ShapeAt(const Placement& placement) const = 0;
-    // The collider's own shape values (size, or radius and 0): a change of them rebuilds the shape.
-    virtual Vector2 shapeParameters() const = 0;
+    // Every change of the collider's own shape values (size, radius) calls this.
+    void ShapeChanged();
 
 private:
     friend class Physics2D;
+    static constexpr uint32_t kNone = UINT32_MAX;
 
-    // The world shape as last built, and what it was built from: the objects from the collider's
-    // up to the root with their transforms' stamps, the offset and the shape values. Queries test a collider
-    // many times per frame while it moves at most once, so the shape is rebuilt only when one of
-    // those changed.
-    struct CachedShape {
-        static constexpr int kChain = 8;  // deeper trees are rebuilt at every read
-        const SceneObject* chain[kChain] = {};
-        uint64_t stamps[kChain] = {};
-        int depth = 0;  // 0: nothing cached
-        Vector2 offset;
-        Vector2 parameters;
+    // The world shape as last built, and its bounds.
+    struct WorldShape {
         Shape2D shape;
         Aabb bounds;
         float z = 0.0f;
     };
-    const CachedShape& shapeNow() const;
-    bool CacheHolds(Vector2 parameters) const;
-    void Rebuild(Vector2 parameters) const;
+    const WorldShape& shapeNow() const {
+        if (shapeStale_) Rebuild();
+        return shape_;
+    }
+    void Rebuild() const;
+    // From then on the transform reports every change that could move the shape or change
+    // whether queries see the collider.
+    void Watch() const;
+    // The transform, one above it or the object's layer or activity changed.
+    void OnWatchedChange() override { ShapeChanged(); }
 
     Physics2D* world_ = nullptr;  // cleared by the module when it goes first
+    uint32_t id_ = kNone;         // in the module's index
+    uint32_t queued_ = kNone;     // place in the module's queue of colliders to file again
     bool live_ = false;           // between its enable step and its disable step
     Vector2 offset_;
     bool isTrigger_ = false;
-    mutable CachedShape cache_;
+    mutable bool shapeStale_ = true;
+    mutable bool watching_ = false;  // the transform tells this collider of changes
+    mutable WorldShape shape_;
 };
 
 }  // namespace engine

@@ -12,14 +12,31 @@
 namespace engine {
 namespace {
 
-bool InMask(const Collider2D& collider, int layerMask) {
-    return (static_cast<unsigned>(layerMask) >> collider.gameObject().layer() & 1u) != 0;
-}
+// The nearest hit a ray has met so far; an equal distance goes to the earlier collider.
+class NearestHit final : public ColliderIndex::RayVisitor {
+public:
+    NearestHit(Vector2 origin, Vector2 unit, float reach) : origin_(origin), unit_(unit), reach_(reach) {}
 
-// Layer first: it is one load, and most queries name few layers.
-bool Sees(const Collider2D& collider, int layerMask) {
-    return InMask(collider, layerMask) && collider.isQueryable();
-}
+    float Offer(const ColliderIndex::Found& candidate) override {
+        Collider2D* collider = candidate.collider;
+        if (collider->isQueryable()) {
+            const auto d = RayDistance(collider->worldShape(), origin_, unit_, reach_);
+            if (d && (!best_ || *d < best_.distance || (*d == best_.distance && candidate.order < order_))) {
+                best_ = {collider, &collider->transform(), origin_ + unit_ * *d, *d};
+                order_ = candidate.order;
+            }
+        }
+        return best_ ? best_.distance : Physics2D::kInfinity;
+    }
+    const RaycastHit2D& best() const { return best_; }
+
+private:
+    Vector2 origin_;
+    Vector2 unit_;
+    float reach_;
+    RaycastHit2D best_;
+    uint64_t order_ = 0;
+};
 
 }  // namespace
 
@@ -36,7 +53,7 @@ Physics2D::Physics2D() {
 }
 
 Physics2D::~Physics2D() {
-    for (Collider2D* collider : colliders_) collider->world_ = nullptr;
+    for (Collider2D* collider : colliders()) collider->world_ = nullptr;
 }
 
 void Physics2D::SetSettings(ProjectSettings settings) {
@@ -56,40 +73,66 @@ bool Physics2D::LoadSettings(const std::string& path) {
 
 void Physics2D::Register(Collider2D* collider) {
     collider->world_ = this;
-    colliders_.push_back(collider);
-    candidatesStale_ = true;
+    collider->id_ = index_.Add(collider);
+    listedStale_ = true;
+    Queue(collider);
 }
 
 void Physics2D::Unregister(Collider2D* collider) {
-    const auto it = std::find(colliders_.begin(), colliders_.end(), collider);
-    if (it != colliders_.end()) colliders_.erase(it);
+    index_.Remove(collider->id_);
+    if (collider->queued_ != Collider2D::kNone) queue_[collider->queued_] = nullptr;
+    collider->queued_ = Collider2D::kNone;
+    collider->id_ = Collider2D::kNone;
     collider->world_ = nullptr;
-    candidatesStale_ = true;
+    listedStale_ = true;
 }
 
-const std::vector<Collider2D*>& Physics2D::candidates() const {
-    if (candidatesStale_) {
-        candidates_.clear();
-        for (Collider2D* c : colliders_) {
-            if (c->live_ || c->isQueryable()) candidates_.push_back(c);
-        }
-        candidatesStale_ = false;
+void Physics2D::Queue(Collider2D* collider) {
+    if (collider->queued_ != Collider2D::kNone) return;
+    collider->queued_ = static_cast<uint32_t>(queue_.size());
+    queue_.push_back(collider);
+}
+
+const std::vector<Collider2D*>& Physics2D::colliders() const {
+    if (listedStale_) {
+        index_.Known(listed_);
+        listedStale_ = false;
     }
-    return candidates_;
+    return listed_;
+}
+
+void Physics2D::Sync() const {
+    // A collider not attached to an object yet stays queued until it is.
+    size_t kept = 0;
+    for (Collider2D* collider : queue_) {
+        if (!collider) continue;
+        if (!collider->isAttached()) {
+            collider->queued_ = static_cast<uint32_t>(kept);
+            queue_[kept++] = collider;
+            continue;
+        }
+        collider->queued_ = Collider2D::kNone;
+        File(*collider);
+    }
+    queue_.resize(kept);
+}
+
+void Physics2D::File(Collider2D& collider) const {
+    collider.Watch();
+    if (collider.live_ || collider.isQueryable()) {
+        index_.File(collider.id_, collider.gameObject().layer(), collider.shapeNow().bounds);
+    } else {
+        index_.Withdraw(collider.id_);
+    }
 }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) const {
+    Sync();
     const Vector2 unit = direction.normalized();
     const float reach = std::max(distance, 0.0f);
-    RaycastHit2D best;
-    for (Collider2D* collider : candidates()) {
-        if (!Sees(*collider, layerMask)) continue;
-        const auto d = RayDistance(collider->worldShape(), origin, unit, reach);
-        if (!d || (best && *d >= best.distance)) continue;
-        best = {collider, &collider->transform(), origin + unit * *d, *d};
-        if (*d == 0.0f) break;  // nothing can be nearer than the origin
-    }
-    return best;
+    NearestHit nearest(origin, unit, reach);
+    index_.AlongRay(static_cast<uint32_t>(layerMask), origin, unit, reach, nearest);
+    return nearest.best();
 }
 
 template <class OnHit>
@@ -99,15 +142,18 @@ void Physics2D::ForEachBoxHit(Vector2 origin, Vector2 size, float angle, Vector2
         Log::Once(LogLevel::Error,
                   "Physics2D: swept box casts are not supported; testing the box where it stands");
     }
+    Sync();
     const OrientedBox box = MakeBox(origin, size, angle);
     const Aabb boxBounds = BoundsOf(box);
-    for (Collider2D* collider : candidates()) {
-        if (!Sees(*collider, layerMask)) continue;
-        const Collider2D::CachedShape& now = collider->shapeNow();
-        const Aabb& shapeBounds = now.bounds;
-        if (!boxBounds.Overlaps(shapeBounds) || !Overlaps(box, now.shape)) continue;
+    // In creation order, each with bounds that overlap the box's.
+    for (const ColliderIndex::Found& found :
+         index_.Overlapping(static_cast<uint32_t>(layerMask), boxBounds)) {
+        Collider2D* collider = found.collider;
+        if (!collider->isQueryable()) continue;
+        const Collider2D::WorldShape& now = collider->shapeNow();
+        if (!Overlaps(box, now.shape)) continue;
         const RaycastHit2D hit{collider, &collider->transform(),
-                               Aabb::Intersection(boxBounds, shapeBounds).center(), 0.0f};
+                               Aabb::Intersection(boxBounds, now.bounds).center(), 0.0f};
         if (!onHit(hit)) return;
     }
 }

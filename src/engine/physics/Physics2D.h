@@ -8,15 +8,18 @@
 //   std::vector<RaycastHit2D> hits;  // kept by the caller, so repeated casts do not allocate
 //   physics.BoxCastAll(box.center, box.size, angle, Vector2::zero(), 0.0f, targetMask, hits);
 //
-// Every query walks the colliders in creation order and tests each against its transform as it is
-// at that moment (there is no synchronisation step), so a collider made, moved, disabled or
-// destroyed a moment earlier is seen as it is now. Ties go to the earlier collider.
+// Every query sees each collider as it is at that moment, so a collider made, moved, disabled or
+// destroyed a moment earlier is seen as it is now; hits come in collider creation order, and ties
+// go to the earlier collider. To get there fast, a query first files again the colliders that
+// changed since the last query (their transforms and the colliders themselves report changes),
+// then asks the index for the few whose bounds the box or the ray reach, and tests only those.
 
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/math/Vector.h"
+#include "engine/physics/ColliderIndex.h"
 #include "engine/physics/ProjectSettings.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/scene/RuntimeModule.h"
@@ -66,27 +69,32 @@ public:
                       int layerMask, std::vector<RaycastHit2D>& results) const;
 
     // The colliders in creation order, including those queries skip now.
-    const std::vector<Collider2D*>& colliders() const { return colliders_; }
+    const std::vector<Collider2D*>& colliders() const;
 
 private:
     friend class Collider2D;
     void Register(Collider2D* collider);
     void Unregister(Collider2D* collider);
-    void MarkCandidatesStale() { candidatesStale_ = true; }
-    // The colliders a query may see, in creation order: every one between its enable and disable
-    // steps, and any other that would be seen now (one made inside an activation batch, before its
-    // enable step). A collider becomes visible only through its enable step or inside such a batch,
-    // so the list misses none; queries still check each collider's flags.
-    const std::vector<Collider2D*>& candidates() const;
+    // The collider may have changed where or whether queries find it; it is filed again before
+    // the next query.
+    void Queue(Collider2D* collider);
+    // Files every queued collider: in the index under its layer with its current bounds when a
+    // query may see it (between its enable and disable steps, or seen now, as one made inside an
+    // activation batch before its enable step), out of it otherwise. A collider becomes visible
+    // only through its enable step, its object's activation or inside such a batch, and each of
+    // those queues it, so the index misses none; queries still check each collider's flags.
+    void Sync() const;
+    void File(Collider2D& collider) const;
 
     template <class OnHit>
     void ForEachBoxHit(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
                        int layerMask, OnHit&& onHit) const;
 
     ProjectSettings settings_;
-    std::vector<Collider2D*> colliders_;  // creation order; each unregisters itself when it goes
-    mutable std::vector<Collider2D*> candidates_;
-    mutable bool candidatesStale_ = true;
+    mutable ColliderIndex index_;
+    mutable std::vector<Collider2D*> queue_;  // null where a queued collider went
+    mutable std::vector<Collider2D*> listed_;
+    mutable bool listedStale_ = true;
 };
 
 }  // namespace engine

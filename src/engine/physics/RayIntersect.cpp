@@ -72,7 +72,8 @@ float Entry(const Shape2D& shape, Vector2 origin, Vector2 direction) {
 std::optional<float> RayDistance(const Shape2D& shape, Vector2 origin, Vector2 direction, float maxDistance) {
     if (Contains(shape, origin)) return 0.0f;
     const float entry = Entry(shape, origin, direction);
-    if (!(entry <= maxDistance)) return std::nullopt;
+    // A miss is a miss even for a ray without a limit.
+    if (entry == kNoHit || !(entry <= maxDistance)) return std::nullopt;
     return entry;
 }
 

@@ -34,6 +34,8 @@ public:
     Component& operator=(const Component&) = delete;
 
     SceneObject& gameObject() const { return *owner_; }
+    // False between construction and attachment to an object.
+    bool isAttached() const { return owner_ != nullptr; }
     Transform& transform() const;
     const std::string& name() const;
 

@@ -207,11 +207,11 @@ SceneObject* Runtime::CreateObject(std::string name, SceneObject* parent) {
     ++liveObjects_;
     if (parent) {
         o->parent_ = parent;
-        parent->children_.push_back(std::move(owned));
+        parent->children_.Append(std::move(owned));
     } else {
         Scene* scene = scenes_->sceneForNewObjects();
         o->scene_ = scene;
-        scene->roots_.push_back(std::move(owned));
+        scene->roots_.Append(std::move(owned));
     }
     o->RefreshActiveInHierarchy();
     return o;

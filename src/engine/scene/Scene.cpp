@@ -11,7 +11,7 @@ Scene::~Scene() = default;
 std::vector<SceneObject*> Scene::rootObjects() const {
     std::vector<SceneObject*> out;
     out.reserve(roots_.size());
-    for (const auto& r : roots_) out.push_back(r.get());
+    for (SceneObject* r : roots_) out.push_back(r);
     return out;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // A loaded scene: the root objects it owns. An object belongs to the scene of its root.
 
-#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/scene/ChildList.h"
 
 namespace engine {
 
@@ -30,7 +31,7 @@ private:
     int buildIndex_;
     std::string name_;
     bool loaded_ = true;
-    std::vector<std::unique_ptr<SceneObject>> roots_;
+    ChildList roots_;
 };
 
 }  // namespace engine

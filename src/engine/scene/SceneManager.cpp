@@ -153,7 +153,7 @@ void SceneManager::DestroyScene(Scene* scene) {
     Runtime& rt = Runtime::Current();
     scene->loaded_ = false;
     while (!scene->roots_.empty()) {
-        SceneObject* root = scene->roots_.back().get();
+        SceneObject* root = scene->roots_.back();
         rt.DestroyNow(root);
     }
     rt.CompactLists();
@@ -165,8 +165,8 @@ void SceneManager::DestroyAll() {
     while (!scenes_.empty()) DestroyScene(scenes_.front().get());
     active_ = nullptr;
     Runtime& rt = Runtime::Current();
-    while (!persistent_->roots_.empty()) rt.DestroyNow(persistent_->roots_.back().get());
-    while (!hidden_->roots_.empty()) rt.DestroyNow(hidden_->roots_.back().get());
+    while (!persistent_->roots_.empty()) rt.DestroyNow(persistent_->roots_.back());
+    while (!hidden_->roots_.empty()) rt.DestroyNow(hidden_->roots_.back());
 }
 
 }  // namespace engine

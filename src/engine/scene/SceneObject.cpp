@@ -18,7 +18,7 @@ SceneObject::~SceneObject() {
     handle_->target = nullptr;
     // Components first, while the object is still whole; then the children.
     components_.clear();
-    children_.clear();
+    children_.Clear();
     if (Runtime* rt = Runtime::TryCurrent()) rt->Forget(this);
 }
 
@@ -41,7 +41,7 @@ void SceneObject::DontDestroyOnLoad(SceneObject* object) {
     if (top->scene_ == &persistent) return;
     auto owned = top->DetachFromParent();
     top->scene_ = &persistent;
-    persistent.roots_.push_back(std::move(owned));
+    persistent.roots_.Append(std::move(owned));
 }
 
 void SceneObject::SetLayer(int layer) {
@@ -49,7 +49,9 @@ void SceneObject::SetLayer(int layer) {
         Log::Error("Layer " + std::to_string(layer) + " is outside 0..31 on " + name_);
         return;
     }
+    if (layer_ == layer) return;
     layer_ = layer;
+    transform_.NotifyWatchers();
 }
 
 void SceneObject::SetActive(bool active) {
@@ -61,8 +63,10 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::RefreshActiveInHierarchy() {
+    const bool before = activeInHierarchy_;
     activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
-    for (auto& child : children_) child->RefreshActiveInHierarchy();
+    if (before != activeInHierarchy_) transform_.NotifyWatchers();
+    for (SceneObject* child : children_) child->RefreshActiveInHierarchy();
 }
 
 SceneObject* SceneObject::root() {
@@ -86,21 +90,19 @@ bool SceneObject::IsChildOf(const SceneObject* ancestor) const {
 
 SceneObject* SceneObject::GetChild(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
-    return children_[static_cast<size_t>(index)].get();
+    return children_.at(static_cast<size_t>(index));
 }
 
 SceneObject* SceneObject::FindChild(std::string_view name) const {
-    for (const auto& child : children_) {
-        if (child->name_ == name) return child.get();
+    for (SceneObject* child : children_) {
+        if (child->name_ == name) return child;
     }
     return nullptr;
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
     auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
-    std::unique_ptr<SceneObject> owned = std::move(*it);
-    siblings.erase(it);
+    std::unique_ptr<SceneObject> owned = siblings.Take(*this);
     parent_ = nullptr;
     scene_ = nullptr;
     return owned;
@@ -120,11 +122,13 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     auto owned = DetachFromParent();
     if (parent) {
         parent_ = parent;
-        parent->children_.push_back(std::move(owned));
+        parent->children_.Append(std::move(owned));
     } else {
         scene_ = oldScene;
-        oldScene->roots_.push_back(std::move(owned));
+        oldScene->roots_.Append(std::move(owned));
     }
+    // Even with the local values kept, the world placement now comes from another chain.
+    transform_.MarkPlacementChanged();
 
     if (worldPositionStays) {
         transform_.SetPosition(worldPosition);
@@ -141,20 +145,15 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
 
 int SceneObject::siblingIndex() const {
     const auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
-    for (size_t i = 0; i < siblings.size(); ++i) {
-        if (siblings[i].get() == this) return static_cast<int>(i);
-    }
-    return -1;
+    return static_cast<int>(siblings.IndexOf(*this));
 }
 
 void SceneObject::SetSiblingIndex(int index) {
     auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
     const int from = siblingIndex();
     const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
-    if (from < 0 || from == to) return;
-    auto owned = std::move(siblings[static_cast<size_t>(from)]);
-    siblings.erase(siblings.begin() + from);
-    siblings.insert(siblings.begin() + to, std::move(owned));
+    if (from == to) return;
+    siblings.Move(static_cast<size_t>(from), static_cast<size_t>(to));
 }
 
 Component* SceneObject::Attach(std::unique_ptr<Component> component) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/ChildList.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
@@ -98,7 +99,7 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_) return nullptr;
         if (auto* t = GetComponent<T>()) return t;
-        for (const auto& child : children_) {
+        for (SceneObject* child : children_) {
             if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
         }
         return nullptr;
@@ -125,6 +126,7 @@ public:
     uint64_t creationSerial() const { return serial_; }
 
 private:
+    friend class ChildList;
     friend class Runtime;
     friend class Scene;
     friend class SceneManager;
@@ -139,7 +141,7 @@ private:
             if (c->pendingDestroy_) continue;
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         }
-        for (const auto& child : children_) child->CollectInChildren(out, includeInactive);
+        for (SceneObject* child : children_) child->CollectInChildren(out, includeInactive);
     }
     Component* Attach(std::unique_ptr<Component> component);
     std::unique_ptr<SceneObject> DetachFromParent();
@@ -153,9 +155,10 @@ private:
     bool pendingDestroy_ = false;
     uint64_t serial_ = 0;
     size_t listIndex_ = SIZE_MAX;
+    size_t siblingSlot_ = 0;  // place in the parent's (or the scene's) list, gaps counted
     SceneObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots only; children belong to their root's scene
-    std::vector<std::unique_ptr<SceneObject>> children_;
+    ChildList children_;
     std::vector<std::unique_ptr<Component>> components_;
     Transform transform_;
     std::shared_ptr<HandleBlock> handle_;

@@ -130,6 +130,37 @@ void Transform::SetUp(Vector3 direction) {
     }
 }
 
+void Transform::AddWatcher(Watcher* watcher) {
+    watcher->nextWatcher_ = watchers_;
+    watchers_ = watcher;
+}
+
+void Transform::RemoveWatcher(Watcher* watcher) {
+    for (Watcher** link = &watchers_; *link; link = &(*link)->nextWatcher_) {
+        if (*link == watcher) {
+            *link = watcher->nextWatcher_;
+            watcher->nextWatcher_ = nullptr;
+            return;
+        }
+    }
+}
+
+void Transform::NotifyWatchers() {
+    for (Watcher* w = watchers_; w; w = w->nextWatcher_) w->OnWatchedChange();
+}
+
+void Transform::MarkPlacementChanged() {
+    if (placementUnread_) return;  // and so is everything below
+    placementUnread_ = true;
+    NotifyWatchers();
+    for (SceneObject* child : owner_->children_) child->transform_.MarkPlacementChanged();
+}
+
+void Transform::MarkPlacementRead() {
+    // A clear transform has every transform above it clear.
+    for (Transform* t = this; t && t->placementUnread_; t = t->parent()) t->placementUnread_ = false;
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     owner_->SetParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
 }

@@ -9,7 +9,6 @@
 // keeps what the object looks like. It is exact unless a rotated child sits under a non-uniformly
 // scaled parent, where no rotation and scale pair can say the sheared result.
 
-#include <cstdint>
 #include <string_view>
 
 #include "engine/math/Quaternion.h"
@@ -91,35 +90,62 @@ public:
     void SetAsFirstSibling();
     void SetAsLastSibling();
 
-    // Changes whenever a local value of this transform is written. Stamps are unique across all
-    // transforms, so a cache keyed by (transform, stamp) is not fooled by a new transform at the
-    // address of an old one.
-    uint64_t stamp() const { return stamp_; }
+    // Something that keeps a copy of what it read from a transform (a collider's world shape) and
+    // must hear when that may have gone out of date: the world placement changed (a write here or
+    // above, a new parent), or the object's layer or activity changed. It is told at the change
+    // and reads again when it needs to.
+    class Watcher {
+    public:
+        virtual void OnWatchedChange() = 0;
+
+    protected:
+        ~Watcher() = default;
+
+    private:
+        friend class Transform;
+        Watcher* nextWatcher_ = nullptr;
+    };
+    void AddWatcher(Watcher* watcher);
+    void RemoveWatcher(Watcher* watcher);
+    // Called by a watcher that has just read the world placement: the next change of this
+    // transform or of one above it is reported again.
+    void MarkPlacementRead();
+    // Tells the watchers of this transform (not those below) that something other than the
+    // placement changed.
+    void NotifyWatchers();
 
 private:
     friend class SceneObject;
-    // Every write of a local value goes through these, so the stamp never misses one.
+    // Every write of a local value goes through these, so the watchers miss none.
     void WritePosition(Vector3 p) {
         localPosition_ = p;
-        stamp_ = NextStamp();
+        Written();
     }
     void WriteRotation(Quaternion q) {
         localRotation_ = q;
-        stamp_ = NextStamp();
+        Written();
     }
     void WriteScale(Vector3 s) {
         localScale_ = s;
-        stamp_ = NextStamp();
+        Written();
     }
-    // A counter that is never reset: it only has to hand out distinct numbers.
-    static uint64_t NextStamp() { return ++lastStamp_; }
-    static inline uint64_t lastStamp_ = 0;
+    void Written() {
+        if (!placementUnread_) MarkPlacementChanged();
+    }
+    // Marks this transform and everything below it as changed since its placement was read, and
+    // tells the watchers of each one newly marked.
+    void MarkPlacementChanged();
 
     SceneObject* owner_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
-    uint64_t stamp_ = NextStamp();
+    // Set when the world placement may have changed since a watcher last read it. A marked
+    // transform has every transform below it marked too, so a change stops spreading down at the
+    // first transform that is marked already, and a read clears the mark upwards until the first
+    // transform that is clear. A new transform starts marked.
+    bool placementUnread_ = true;
+    Watcher* watchers_ = nullptr;
 };
 
 }  // namespace engine

@@ -140,8 +140,7 @@ public:
     BaseSkill* SpawnProjectile(const ProjectileData& data);
     // The hit spark: placed just in front of `pos`, facing `direction`, started with `id`. Nothing
     // without a template.
-    static void SpawnHitEffect(const BaseEffect* hitEffect, engine::Vector3 pos, engine::Vector3 direction,
-                               int id);
+    static void SpawnHitEffect(BaseEffect* hitEffect, engine::Vector3 pos, engine::Vector3 direction, int id);
 
     // --- Named events of scripted skill actions -------------------------------------------------------
 

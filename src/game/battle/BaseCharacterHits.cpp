@@ -194,10 +194,10 @@ BaseSkill* BaseCharacter::SpawnProjectile(const ProjectileData& data) {
     return SpawnInBody<BaseSkill>(data.prefab, data.offset, "skill");
 }
 
-void BaseCharacter::SpawnHitEffect(const BaseEffect* hitEffect, engine::Vector3 pos,
-                                   engine::Vector3 direction, int id) {
+void BaseCharacter::SpawnHitEffect(BaseEffect* hitEffect, engine::Vector3 pos, engine::Vector3 direction,
+                                   int id) {
     if (hitEffect == nullptr) return;
-    BaseEffect* spark = PoolManager::I()->GetEffect(const_cast<BaseEffect*>(hitEffect));
+    BaseEffect* spark = PoolManager::I()->GetEffect(hitEffect);
     if (spark == nullptr) return;
     engine::Transform& placed = spark->transform();
     placed.SetPosition({pos.x, pos.y, pos.z - 0.5f});

@@ -28,9 +28,9 @@ void RegisterGameTypes() {
     RegisterStartupComponents();
     RegisterServiceComponents();
     RegisterRosterComponents();
-    RegisterFighterComponents();
     RegisterEventScreens();
     RegisterBattleComponents();
+    RegisterFighterComponents();
     RegisterBattleScreens();
 }
 

@@ -264,6 +264,27 @@ TEST_F(QueryVisibilityTest, ColliderMadeInsideAnActivationBatchIsSeenBeforeItsEn
     EXPECT_TRUE(physics.Raycast({0, 0}, Vector2::zero(), 0));
 }
 
+// Casts at the origin in its enable step, before the enable steps of the objects below it.
+class CastOnEnable : public Behaviour {
+public:
+    bool seen = false;
+
+protected:
+    void OnEnable() override {
+        seen = static_cast<bool>(Physics2D::Current().Raycast({0, 0}, Vector2::zero(), 0));
+    }
+};
+
+TEST_F(QueryVisibilityTest, ColliderOfATreeBeingActivatedIsSeenBeforeItsEnableStep) {
+    SceneObject* root = Place("root", {});
+    root->SetActive(false);
+    auto* caster = root->AddComponent<CastOnEnable>();
+    Place("child", {}, root)->AddComponent<BoxCollider2D>();
+    EXPECT_FALSE(physics.Raycast({0, 0}, Vector2::zero(), 0));
+    root->SetActive(true);
+    EXPECT_TRUE(caster->seen);
+}
+
 class QueryOrderTest : public PhysicsTest {};
 
 TEST_F(QueryOrderTest, AllHitsComeInColliderCreationOrderWhateverTheirPlaceOrLayer) {

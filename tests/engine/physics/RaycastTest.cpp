@@ -65,6 +65,13 @@ const RayCase kRayCases[] = {
     {"BesideDiamondInsideItsBounds", Diamond, {1.2f, 1.2f}, {0, 1}, 10, false},
     {"ThroughCapsuleBoundsCorner", Upright, {0.49f, 5}, {0, -1}, 3.8f, false},
     {"BesideScaledCircle", Scaled, {-5, 2.01f}, {1, 0}, 10, false},
+    // Without a limit: the entry point, or nothing (never a hit at infinity).
+    {"TowardsBoxWithoutALimit", UnitBox, {-3, 0.5f}, {1, 0}, Physics2D::kInfinity, true, 2, {-1, 0.5f}},
+    {"PointingAwayFromBoxWithoutALimit", UnitBox, {3, 0}, {1, 0}, Physics2D::kInfinity, false},
+    {"BesideDiamondWithoutALimit", Diamond, {1.2f, 1.2f}, {0, 1}, Physics2D::kInfinity, false},
+    {"BesideCapsuleWithoutALimit", Upright, {-2, 0}, {0, 1}, Physics2D::kInfinity, false},
+    {"AwayFromCircleWithoutALimit", Scaled, {-5, 0}, {-1, 0}, Physics2D::kInfinity, false},
+    {"ZeroDirectionOutsideBoxWithoutALimit", UnitBox, {-3, 0}, {0, 0}, Physics2D::kInfinity, false},
 };
 
 TEST_P(RaycastTable, AnswersTheEntryOrTheOrigin) {

@@ -5,8 +5,12 @@
 
 #include "engine/io/Log.h"
 #include "engine/media/Haptics.h"
+#include "engine/res/Resources.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Label.h"
 #include "game/battle/FighterWorld.h"
+#include "game/skills/BaseEffect.h"
 
 namespace game {
 namespace {
@@ -205,6 +209,55 @@ TEST_F(BaseCharacterHitsTest, TheAttackBoxIsPosedInTheMirroredBodyAndCastAgainst
     player->HitCollider()->SetOffset({-1, 0});
     EXPECT_TRUE(player->CheckAtkComboHit(event));  // 3.3 - 1
     EXPECT_EQ(npc->HP(), 800);
+}
+
+TEST_F(BaseCharacterHitsTest, SparksAndDamageNumbersShowWhereTheHitLands) {
+    auto& res = world.harness().resources();
+    res.AddText(
+        "Effects/Spark",
+        R"({"type": "Template", "name": "Spark", "transform": {"scale": [-2, 1, 1]}, "components": {"BaseEffect": {}}})");
+    res.AddText("Effects/Number", R"({"type": "Template", "name": "Number",
+        "components": {"EffectDameHit": {"DameText": "Number/Text"}},
+        "children": [{"name": "Text", "components": {"Label": {}}}]})");
+    auto info = fighter_world::Info();
+    info->effectDameHit.prefab = engine::Resources::Load<engine::Template>("Effects/Number");
+    info->effectDameHit.offset = {0, 2, 0};
+    npc->InitFighter(fighter_world::kNpcId, info, fighter_world::Power());
+    npc->SetEnemy(player);
+    npc->StartFight();
+
+    HitData hit = MakeHit(HitDataIndexName::ATK_COMBO_1, HitType::Normal);
+    hit.hitEffect = engine::Resources::Load<engine::Template>("Effects/Spark");
+    ASSERT_TRUE(npc->OnGetHit({2.5f, 1.2f, 0}, kRight, hit));
+    engine::SceneObject* spark = engine::Runtime::Current().FindObject("Spark(Clone)");
+    ASSERT_NE(spark, nullptr);
+    EXPECT_EQ(spark->transform().position(), (engine::Vector3{2.5f, 1.2f, -0.5f}));  // just in front
+    EXPECT_EQ(spark->transform().localScale(), (engine::Vector3{2, 1, 1}));  // turned away from the attacker
+
+    engine::SceneObject* number = engine::Runtime::Current().FindObject("Number(Clone)");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->transform().position(), (npc->transform().position() + engine::Vector3{0, 2, 0}));
+    EXPECT_EQ(number->FindChild("Text")->GetComponent<engine::Label>()->text(), "100");
+}
+
+TEST_F(BaseCharacterHitsTest, SpawnedEffectsTakeTheirOffsetInTheMirroredBody) {
+    world.harness().resources().AddText(
+        "Effects/Guard",
+        R"({"type": "Template", "name": "Guard", "transform": {"scale": [1.5, 1, 1]}, "components": {"BaseEffect": {}}})");
+    npc->UpdateFacingEnemy();  // the opponent at x 3 faces the player: left
+    EffectData guard;
+    guard.prefab = engine::Resources::Load<engine::Template>("Effects/Guard");
+    guard.offset = {1, 0.5f, 0};
+    BaseEffect* effect = npc->SpawnFX(guard);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->transform().parent(), nullptr);
+    EXPECT_FLOAT_EQ(effect->transform().position().x, 2.0f);  // 1 in front of a body facing left
+    EXPECT_FLOAT_EQ(effect->transform().position().y, 0.5f);
+    EXPECT_FLOAT_EQ(effect->transform().lossyScale().x, -1.5f);  // with the body's mirroring
+
+    const std::int64_t errors = engine::Log::ErrorCount();
+    EXPECT_EQ(npc->SpawnFX(EffectData{}), nullptr);  // a record without a template: logged, nothing made
+    EXPECT_EQ(engine::Log::ErrorCount(), errors + 1);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "engine/physics/Physics2D.h"
+#include "engine/res/Instantiate.h"
+#include "engine/res/Resources.h"
+#include "game/battle/BattleManager.h"
 #include "game/battle/FighterPhysicController.h"
 #include "game/battle/FighterWorld.h"
 
@@ -206,6 +209,25 @@ TEST_F(FighterPhysicControllerTest, TheMoverKeepsSteppingWhileTheFighterIsPaused
     EXPECT_NEAR(X(), -0.6f, 1e-4f);
     EXPECT_EQ(Y(), 0.0f);
     EXPECT_TRUE(mover->IsGrounded());
+}
+
+TEST(FighterShadowTest, TheShadowShrinksWithHeightAndStaysOnTheArenaFloor) {
+    FighterWorld world;
+    // The fighters are the battle manager's children; its arena's floor (no battle loaded: y 0) is
+    // where the shadow lies.
+    engine::SceneObject* manager = engine::SceneObject::Create("BattleManager");
+    manager->AddComponent<BattleManager>();
+    auto fighterTemplate = engine::Resources::Load<engine::Template>("Test/Player");
+    engine::SceneObject* fighter = engine::Instantiate(fighterTemplate.get(), manager);
+    engine::SceneObject* shadow = fighter->FindChild("Shadow");
+    fighter->transform().SetPosition({0, 1, 0});  // halfway up the 2-unit fade height
+    world.harness().Tick(0.0);                    // no physics step: only the per-frame placement
+    world.harness().Tick(0.0);
+    EXPECT_EQ(shadow->transform().localScale(), (engine::Vector3{0.5f, 1, 0.5f}));
+    EXPECT_EQ(shadow->transform().position().y, 0.0f);
+    fighter->transform().SetPosition({0, 5, 0});
+    world.harness().Tick(0.0);
+    EXPECT_EQ(shadow->transform().localScale(), (engine::Vector3{0, 1, 0}));
 }
 
 }  // namespace

@@ -1,0 +1,158 @@
+#include "content/ContentGenerator.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+#include "content/ContentText.h"
+#include "content/FighterAssets.h"
+#include "content/FighterSheet.h"
+#include "content/FighterTemplates.h"
+#include "engine/io/Files.h"
+#include "engine/res/ContentError.h"
+
+namespace content {
+namespace {
+
+constexpr const char* kSheetExtension = ".sheet";
+
+std::string Json(const std::string& path) { return path + ".json"; }
+
+// The fighter sheets, in key order.
+std::vector<std::string> FighterKeys(const std::filesystem::path& folder) {
+    std::vector<std::string> keys;
+    for (const auto& file : engine::Files::ListBySuffix(folder, kSheetExtension))
+        keys.push_back(file.stem().string());
+    return keys;
+}
+
+// The table rows of each sheet key (item 0 of level_data), in table order.
+std::map<std::string, std::vector<const game::ConfigFighterRecord*>> RowsByKey(
+    const game::ConfigFighter& table) {
+    std::map<std::string, std::vector<const game::ConfigFighterRecord*>> rows;
+    for (const game::ConfigFighterRecord& row : table.records) {
+        const std::vector<std::string> data = row.GetLevelData();
+        if (data.empty() || data[0].empty()) {
+            throw engine::ContentError("DataTable/ConfigFighter.json", "",
+                                       "fighter " + std::to_string(row.id) + " names no battle assets");
+        }
+        rows[data[0]].push_back(&row);
+    }
+    return rows;
+}
+
+void AddUnique(std::vector<std::string>& list, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
+    }
+}
+
+ModelParts PartsOf(const std::vector<const game::ConfigFighterRecord*>& rows, const std::string& file) {
+    ModelParts parts;
+    for (const game::ConfigFighterRecord* row : rows) {
+        AddUnique(parts.weapons, row->nameMaterialWeapon);
+        AddUnique(parts.winter, row->item_Noel);
+        AddUnique(parts.hidden, row->item_Disable);
+    }
+    const game::ConfigFighterRecord& first = *rows.front();
+    if (first.skinItems.empty() || first.skinItems[0].MaterialLink.empty()) {
+        throw engine::ContentError(file, "",
+                                   "fighter " + std::to_string(first.id) + " has no default skin material");
+    }
+    parts.defaultMaterial = "SkinMaterials/" + first.skinItems[0].MaterialLink;
+    return parts;
+}
+
+// Each material the table names, coloured by the first skin that names it.
+void AddMaterials(const game::ConfigFighter& table, const SharedSheet& shared,
+                  std::vector<GeneratedFile>& out) {
+    std::set<std::string> made;
+    for (const game::ConfigFighterRecord& row : table.records) {
+        for (const game::SkinItem& skin : row.skinItems) {
+            if (skin.MaterialLink.empty() || !made.insert(skin.MaterialLink).second) continue;
+            const auto color = shared.skinColors.find(skin.NameSkin);
+            if (color == shared.skinColors.end()) {
+                throw engine::ContentError(
+                    "Fighters.sheet", "/skinColors",
+                    "no colour for the skin \"" + skin.NameSkin + "\" (material " + skin.MaterialLink + ")");
+            }
+            out.push_back({Json("SkinMaterials/" + skin.MaterialLink), MaterialText(color->second)});
+        }
+    }
+}
+
+}  // namespace
+
+const std::vector<std::string>& GeneratedFolders() {
+    static const std::vector<std::string> folders = {
+        "Animators/Characters", "CharacterInfo",           "CharacterPower",
+        "Characters",           "Prefabs/Characters/Ver1", "Prefabs/Characters/Ver_Color",
+        "SkinMaterials"};
+    return folders;
+}
+
+std::vector<GeneratedFile> BuildFighterContent(const std::filesystem::path& sheets,
+                                               const game::ConfigFighter& table) {
+    const SharedSheet shared = ReadSharedSheet((sheets / "Fighters.sheet").string(), "Fighters.sheet");
+    auto rows = RowsByKey(table);
+
+    std::vector<FighterSheet> fighters;
+    for (const std::string& key : FighterKeys(sheets / "fighters")) {
+        const std::string file = "fighters/" + key + kSheetExtension;
+        if (!rows.contains(key))
+            throw engine::ContentError(file, "", "no row of the fighter table uses this sheet");
+        fighters.push_back(ReadFighterSheet((sheets / file).string(), file, key, shared));
+    }
+    for (const auto& [key, keyRows] : rows) {
+        const bool found = std::any_of(fighters.begin(), fighters.end(),
+                                       [&](const FighterSheet& f) { return f.key == key; });
+        if (!found) {
+            throw engine::ContentError(
+                "fighters/" + key + kSheetExtension, "",
+                "missing: fighter " + std::to_string(keyRows.front()->id) + " uses it");
+        }
+    }
+
+    std::vector<GeneratedFile> out;
+    out.push_back({"Characters/PLAYER.json", LayoutJson(FighterTemplate(shared, false))});
+    out.push_back({"Characters/NPC.json", LayoutJson(FighterTemplate(shared, true))});
+    for (const FighterSheet& fighter : fighters) {
+        const std::string file = "fighters/" + fighter.key + kSheetExtension;
+        const ModelParts parts = PartsOf(rows.at(fighter.key), file);
+        out.push_back({Json("CharacterInfo/" + fighter.key), CharacterInfoText(fighter, shared)});
+        out.push_back({Json("CharacterPower/" + fighter.key), CharacterPowerText(fighter)});
+        out.push_back(
+            {Json("Animators/Characters/" + fighter.model), AnimatorControllerText(fighter, fighters)});
+        out.push_back({Json("Prefabs/Characters/Ver_Color/" + fighter.model),
+                       LayoutJson(ModelTemplate(fighter, shared, parts, false, file))});
+        out.push_back({Json("Prefabs/Characters/Ver1/" + fighter.model),
+                       LayoutJson(ModelTemplate(fighter, shared, parts, true, file))});
+    }
+    AddMaterials(table, shared, out);
+
+    std::sort(out.begin(), out.end(),
+              [](const GeneratedFile& a, const GeneratedFile& b) { return a.path < b.path; });
+    for (size_t i = 1; i < out.size(); ++i) {
+        if (out[i].path == out[i - 1].path) {
+            throw engine::ContentError(out[i].path, "", "made twice: two fighter sheets name the same model");
+        }
+    }
+    return out;
+}
+
+int WriteContent(const std::vector<GeneratedFile>& files, const std::filesystem::path& assets) {
+    int written = 0;
+    for (const GeneratedFile& file : files) {
+        const std::filesystem::path target = assets / file.path;
+        if (engine::Files::ReadAll(target) == file.text) continue;
+        if (!engine::Files::CreateDirectories(target.parent_path()) ||
+            !engine::Files::WriteAtomic(target, file.text)) {
+            throw std::runtime_error("cannot write " + target.string());
+        }
+        ++written;
+    }
+    return written;
+}
+
+}  // namespace content

@@ -1,0 +1,39 @@
+#pragma once
+// The content generator: builds the files that repeat for every fighter from the fighter sheets
+// (assets/sheets, see FighterSheet.h) and the fighter table, deterministically: the same sheets and
+// table always give the same files, byte for byte.
+//
+//   auto files = content::BuildFighterContent(assets / "sheets", *table);
+//   content::WriteContent(files, assets);
+//
+// For every fighter sheet: CharacterInfo/<key>, CharacterPower/<key>, both model templates
+// Prefabs/Characters/{Ver_Color,Ver1}/<model> and the controller Animators/Characters/<model>;
+// once: Characters/PLAYER, Characters/NPC and every skin material the table names under
+// SkinMaterials/. Broken sheets, a table row without a sheet, a sheet no row uses and a part or skin
+// the sheets cannot place are errors (engine::ContentError) naming the file and the place.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/data/ConfigFighter.h"
+
+namespace content {
+
+struct GeneratedFile {
+    std::string path;  // below the assets folder, with its extension: "CharacterInfo/kaito.json"
+    std::string text;
+};
+
+// In path order.
+std::vector<GeneratedFile> BuildFighterContent(const std::filesystem::path& sheets,
+                                               const game::ConfigFighter& table);
+
+// The folders whose files the generator makes, all of them: nothing else belongs there.
+const std::vector<std::string>& GeneratedFolders();
+
+// Writes each file below `assets` (atomically, and only when its text changed); answers how many
+// were written. Throws std::runtime_error when a file cannot be written.
+int WriteContent(const std::vector<GeneratedFile>& files, const std::filesystem::path& assets);
+
+}  // namespace content
