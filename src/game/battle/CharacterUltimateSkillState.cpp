@@ -45,17 +45,26 @@ void CharacterUltimateSkillState::EnterState() {
                                                          std::numeric_limits<std::int32_t>::max());
     _parent->SetMP(_parent->MP() - static_cast<float>(power().UltimateMoveCost));
     _parent->UpdateFacingEnemy();
-    const engine::Template* found = stateData.get();
-    engine::SceneObject* root = found ? found->root() : nullptr;
-    BaseControlSkill* source = root ? root->GetComponent<BaseControlSkill>() : nullptr;
-    spawnedSkill = PoolManager::I()->GetSkill(source);
-    if (BaseSkill* skill = spawnedSkill.get()) {
-        skill->StartSkill(_parent);
-    } else {
-        engine::Log::Error("Fighter " + std::to_string(_parent->CharacterId()) + ": the ultimate \"" +
-                           stateData.path() + "\" is not an ultimate skill template");
-    }
+    spawnedSkill = SpawnSkill();
+    if (BaseSkill* skill = spawnedSkill.get()) skill->StartSkill(_parent);
     _runStateTime = 0.0f;
+}
+
+BaseSkill* CharacterUltimateSkillState::SpawnSkill() const {
+    const std::string fighter = "Fighter " + std::to_string(_parent->CharacterId());
+    const engine::Template* found = stateData.get();
+    if (found == nullptr) {
+        // Not designed yet: the run ends at once, the energy spent.
+        engine::Log::Once(engine::LogLevel::Warning, fighter + " has no ultimate; its ultimate ends at once");
+        return nullptr;
+    }
+    engine::SceneObject* root = found->root();
+    BaseControlSkill* source = root ? root->GetComponent<BaseControlSkill>() : nullptr;
+    if (source == nullptr) {
+        engine::Log::Error(fighter + ": the ultimate \"" + stateData.path() + "\" is not an ultimate skill template");
+        return nullptr;
+    }
+    return PoolManager::I()->GetSkill(source);
 }
 
 void CharacterUltimateSkillState::ExcuseState() { _runStateTime += FrameTime(); }

@@ -49,6 +49,9 @@ protected:
     // ... and still started: not hidden nor switched off.
     bool SkillRuns() const;
     void CountDailyTask() const;
+    // A fresh copy of the ultimate's skill object; none (logged) when the fighter has no ultimate
+    // or its template carries no ultimate skill.
+    BaseSkill* SpawnSkill() const;
 
     int _skillId = 0;
     float _runStateTime = 0.0f;

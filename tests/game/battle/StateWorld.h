@@ -181,6 +181,18 @@ inline std::shared_ptr<CharacterPower> Power(int maxHP = 1000) {
     return power;
 }
 
+// The touch controls as the game scene carries them: a rig with the stick and the six buttons.
+inline void MakeTouchKit() {
+    engine::SceneObject* rig = engine::SceneObject::Create("GameInputController");
+    rig->AddComponent<engine::TouchRig>();
+    auto* stick = engine::SceneObject::Create("Joystick", rig)->AddComponent<engine::TouchJoystick>();
+    stick->SetIdentifier("Joystick");
+    for (const char* name : {"ATK", "CHARGE", "BLOCK", "KI", "ULTIMATE", "SCREEN_TAB"}) {
+        auto* button = engine::SceneObject::Create(name, rig)->AddComponent<engine::TouchButton>();
+        button->SetIdentifier(name);
+    }
+}
+
 class StateWorld {
 public:
     StateWorld() {
@@ -204,7 +216,7 @@ public:
         res.AddText("Test/Ultimate",
                     R"({"type": "Template", "name": "Ultimate", "components": {"TestUltimateSkill": {}}})");
         world_.MakeArena();
-        MakeKit();
+        MakeTouchKit();
     }
 
     fighter_world::FighterWorld& world() { return world_; }
@@ -258,17 +270,6 @@ public:
     }
 
 private:
-    void MakeKit() {
-        engine::SceneObject* rig = engine::SceneObject::Create("GameInputController");
-        rig->AddComponent<engine::TouchRig>();
-        auto* stick = engine::SceneObject::Create("Joystick", rig)->AddComponent<engine::TouchJoystick>();
-        stick->SetIdentifier("Joystick");
-        for (const char* name : {"ATK", "CHARGE", "BLOCK", "KI", "ULTIMATE", "SCREEN_TAB"}) {
-            auto* button = engine::SceneObject::Create(name, rig)->AddComponent<engine::TouchButton>();
-            button->SetIdentifier(name);
-        }
-    }
-
     fighter_world::FighterWorld world_;
     PlayerControl* player_ = nullptr;
     NpcControl* npc_ = nullptr;
