@@ -81,6 +81,30 @@ INSTANTIATE_TEST_SUITE_P(
                     ComboCase{"LastStepNeverBuffers", 1, 0.25f, 0.1f, 0.31f, 5.0f, -1, 0.61f}),
     [](const testing::TestParamInfo<ComboCase>& info) { return std::string(info.param.name); });
 
+TEST(FighterComboStateTest, FiringEventsFireTheLastOnesObjectsOnceAndTwoOfThemAreWarnedOfAtLoad) {
+    StateWorld w;
+    auto info = state_world::Info();
+    HitEvent fire;
+    fire.combatType = CombatType::SpawnProjectile;
+    fire.hitBeginTime = 0.05f;
+    ProjectileData bullet;
+    bullet.prefab = state_world::Template("Test/Bullet");
+    bullet.timeCreate = 0.11f;
+    HitEvent unused = fire;  // its own objects never fire: the last firing event's do
+    unused.comboFire.projectiles = {bullet, bullet};
+    fire.comboFire.projectiles = {bullet};
+    info->comboAtkAnim[0].hitEvent = {unused, fire};
+    const std::int64_t warnings = engine::Log::WarningCount();
+    auto [player, npc] = w.MakeFight(info);
+    EXPECT_EQ(engine::Log::WarningCount(), warnings + 2);  // one step of each fighter
+
+    w.kit().TapButton("ATK");
+    w.Step(FrameAt(0.3f));
+    const auto fired = engine::FindObjectsOfType<BaseSkill>();
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_EQ(fired[0]->owner(), player);
+}
+
 TEST(FighterIdleStateTest, KiWithoutEnoughEnergyKeepsTheFighterIdleThatFrameEvenWithUltimatePressed) {
     StateWorld w;
     auto power = state_world::Power();
