@@ -61,7 +61,8 @@ BaseSkill* CharacterUltimateSkillState::SpawnSkill() const {
     engine::SceneObject* root = found->root();
     BaseControlSkill* source = root ? root->GetComponent<BaseControlSkill>() : nullptr;
     if (source == nullptr) {
-        engine::Log::Error(fighter + ": the ultimate \"" + stateData.path() + "\" is not an ultimate skill template");
+        engine::Log::Error(fighter + ": the ultimate \"" + stateData.path() +
+                           "\" is not an ultimate skill template");
         return nullptr;
     }
     return PoolManager::I()->GetSkill(source);
@@ -79,8 +80,8 @@ bool CharacterUltimateSkillState::SkillRuns() const { return SkillExists() && sp
 void CharacterUltimateSkillState::CheckNextState() {
     if (IsEndSkill || SkillRuns()) return;
     // The skill stopped without reporting (destroyed, hidden, switched off, or never made): the run
-    // is over all the same.
-    // A skill hidden into its pool is not hidden a second time on the way out.
+    // is over all the same. Forgotten first, a skill hidden into its pool is not hidden again on
+    // the way out.
     spawnedSkill = nullptr;
     IsEndSkill = true;
     EndCutIn();
