@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
 #include "engine/io/RecordJson.h"
 #include "engine/rt/Reflect.h"
 #include "engine/testkit/Harness.h"
+#include "framework/core/SaveContainer.h"
 #include "framework/core/SaveGameManager.h"
 
 namespace {
@@ -129,5 +132,23 @@ void BM_Load(benchmark::State& state) {
     for (auto _ : state) brume::SaveGameManager::I()->Load(true, true, true);
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
+
+// A damaged profile whose fighter list holds a million items (2 MB on disk): the load reads the
+// whole text once to check it and once into the record, which keeps only the capped list.
+void BM_LoadAMillionItemList(benchmark::State& state) {
+    Profile profile;
+    brume::SaveRecordTexts texts;
+    std::string fighters = R"({"name":"SaveGameData","fighters":[0)";
+    for (int i = 1; i < 1000000; ++i) fighters += ",0";
+    texts.Set("SaveGameData", fighters + "]}");
+    std::string bytes = brume::EncodeSaveContainer(texts);
+    brume::SaveGameManager::SimpleEncrypt(bytes);
+    engine::Files::WriteAll(profile.harness.dataFolder() / brume::SaveGameManager::MANDATORY_SAVE_NAME, bytes);
+    engine::Log::SetEcho(false);
+    for (auto _ : state) brume::SaveGameManager::I()->Load(true, true, true);
+    engine::Log::SetEcho(true);
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_LoadAMillionItemList)->Unit(benchmark::kMillisecond);
 
 }  // namespace

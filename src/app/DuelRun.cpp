@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -132,6 +133,15 @@ void RunFrames(engine::Runtime& runtime, int frames) {
     for (int i = 0; i < frames; ++i) runtime.Tick(engine::FrameClock::kDefaultFrame);
 }
 
+// The error line of a failed exit save: the game retried during the run, and the last attempt at
+// the profile's file did not reach the disk.
+std::optional<std::string> ExitSaveError() {
+    const auto failure = brume::SaveGameManager::I()->LastSaveFailure(
+        std::string(brume::SaveGameManager::MANDATORY_SAVE_NAME));
+    if (!failure) return std::nullopt;
+    return "the profile could not be saved to " + failure->path + ": " + failure->reason;
+}
+
 void PrintSummary(const engine::Runtime& runtime, const AppOptions& options, std::ostream& out) {
     const std::filesystem::path save = options.dataDir / brume::SaveGameManager::MANDATORY_SAVE_NAME;
     if (engine::Files::Exists(save)) out << "saved: " << save.string() << "\n";
@@ -163,6 +173,7 @@ int RunDuel(const AppOptions& options, std::ostream& out, std::ostream& err) {
         }
         // Leaving the process is the application going to the background: the game saves there.
         runtime.SendApplicationPause(true);
+        if (const std::optional<std::string> saveError = ExitSaveError()) throw RunError(*saveError);
         PrintSummary(runtime, options, out);
         return 0;
     } catch (const std::exception& e) {

@@ -7,7 +7,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <system_error>
 
 namespace engine {
@@ -51,16 +50,32 @@ bool Files::Exists(const Path& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
-std::optional<std::string> Files::ReadAll(const Path& path) {
-    if (!Exists(path)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+std::optional<std::string> Files::ReadAll(const Path& path, std::error_code* error) {
+    const auto fail = [error](int code) -> std::optional<std::string> {
+        if (error != nullptr) *error = std::error_code(code, std::generic_category());
+        return std::nullopt;
+    };
+    if (!Exists(path)) return fail(ENOENT);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail(errno);
+    // Plain reads, so that a read error is told apart from the end of the file.
     std::string bytes;
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (!error) bytes.reserve(static_cast<std::size_t>(size));
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(path, sizeError);
+    if (!sizeError) bytes.reserve(static_cast<std::size_t>(size));
+    char buffer[64 * 1024];
+    while (true) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            const int code = errno;
+            ::close(fd);
+            return fail(code);
+        }
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
     return bytes;
 }
 
@@ -71,16 +86,22 @@ bool Files::WriteAll(const Path& path, std::string_view bytes) {
     return CloseChecked(fd) && written;
 }
 
-bool Files::WriteAtomic(const Path& path, std::string_view bytes) {
+bool Files::WriteAtomic(const Path& path, std::string_view bytes, std::error_code* error) {
+    const auto fail = [error](int code) {
+        if (error != nullptr) *error = std::error_code(code, std::generic_category());
+        return false;
+    };
     const Path temporary = TemporaryBeside(path);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    if (fd < 0) return fail(errno);
     // The data must be on the disk before the rename makes it the target.
-    const bool synced = WriteFully(fd, bytes) && ::fsync(fd) == 0;
-    const bool closed = CloseChecked(fd);
-    if (!synced || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    int code = 0;
+    if (!WriteFully(fd, bytes) || ::fsync(fd) != 0) code = errno;
+    if (!CloseChecked(fd) && code == 0) code = errno;
+    if (code == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) code = errno;
+    if (code != 0) {
         ::unlink(temporary.c_str());
-        return false;
+        return fail(code);
     }
     SyncFolder(path.parent_path());
     return true;

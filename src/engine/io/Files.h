@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace engine {
@@ -21,10 +22,13 @@ public:
 
     // True for an existing regular file (a folder is not a file).
     static bool Exists(const Path& path);
-    static std::optional<std::string> ReadAll(const Path& path);
+    // The whole content; nullopt when the file is missing or opening or reading it fails (with
+    // `error`, the reason).
+    static std::optional<std::string> ReadAll(const Path& path, std::error_code* error = nullptr);
     // Creates or truncates the file and writes the bytes; not crash-safe (see WriteAtomic).
     static bool WriteAll(const Path& path, std::string_view bytes);
-    static bool WriteAtomic(const Path& path, std::string_view bytes);
+    // With `error`, a failure also tells why ("Is a directory", "Read-only file system").
+    static bool WriteAtomic(const Path& path, std::string_view bytes, std::error_code* error = nullptr);
     // True when a file was removed; false when there was none or it could not be removed.
     static bool Delete(const Path& path);
     // Moves a file, replacing an existing target; works across file systems too.

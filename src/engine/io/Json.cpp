@@ -6,20 +6,109 @@
 #include <system_error>
 
 namespace engine {
+namespace {
 
-std::optional<Json> ParseJson(std::string_view text, std::string* error) {
+// The offset of the first bracket that opens level `limit` + 1 of the text, or nullopt when it
+// nests no deeper. Brackets inside strings do not count.
+std::optional<std::size_t> FindJsonNestingOverflow(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;  // the escaped character cannot end the string
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"':
+                inString = true;
+                break;
+            case '[':
+            case '{':
+                if (++depth > limit) return i;
+                break;
+            case ']':
+            case '}':
+                --depth;
+                break;
+            default:
+                break;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Json> ParseJson(std::string_view text, std::string* error,
+                              const Json::parser_callback_t& callback) {
+    // A text the parser would accept nests exactly as the scan counts; for any other text the
+    // parser fails on its own, so the scan cannot wrongly pass a deep tree through.
+    if (const auto at = FindJsonNestingOverflow(text, kJsonNestingLimit)) {
+        if (error != nullptr) {
+            *error = "nested deeper than " + std::to_string(kJsonNestingLimit) + " levels at byte " +
+                     std::to_string(*at + 1);
+        }
+        return std::nullopt;
+    }
     if (error == nullptr) {
-        Json tree = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+        Json tree = Json::parse(text.begin(), text.end(), callback, /*allow_exceptions=*/false);
         if (tree.is_discarded()) return std::nullopt;
         return tree;
     }
     // Only the exception carries the position and the reason of a syntax error.
     try {
-        return Json::parse(text.begin(), text.end());
+        return Json::parse(text.begin(), text.end(), callback);
     } catch (const Json::exception& e) {
         *error = e.what();
         return std::nullopt;
     }
+}
+
+namespace {
+
+// Follows a parse without building anything: whether the text is JSON whose top level is an object
+// and that nests no deeper than the limit.
+class ObjectAcceptor {
+public:
+    bool null() { return Value(); }
+    bool boolean(bool) { return Value(); }
+    bool number_integer(Json::number_integer_t) { return Value(); }
+    bool number_unsigned(Json::number_unsigned_t) { return Value(); }
+    bool number_float(Json::number_float_t, const Json::string_t&) { return Value(); }
+    bool string(Json::string_t&) { return Value(); }
+    bool binary(Json::binary_t&) { return Value(); }
+    bool start_object(std::size_t) { return Open(true); }
+    bool key(Json::string_t&) { return true; }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(false); }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    // A lone value at the top level is not an object.
+    bool Value() const { return depth_ > 0; }
+    bool Open(bool object) {
+        if (depth_ == 0 && !object) return false;
+        return ++depth_ <= kJsonNestingLimit;
+    }
+    bool Close() {
+        --depth_;
+        return true;
+    }
+
+    int depth_ = 0;
+};
+
+}  // namespace
+
+bool IsJsonObject(std::string_view text) {
+    ObjectAcceptor acceptor;
+    return Json::sax_parse(text.begin(), text.end(), &acceptor);
 }
 
 namespace {

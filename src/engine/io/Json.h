@@ -9,6 +9,11 @@
 //
 // The safe accessors read a member of an object with a fallback: a missing member, a value of
 // another kind or a non-object all give the fallback.
+//
+// Nesting: every text from outside (save files, records, settings, templates, tables, remote
+// answers) is read through ParseJson, which refuses arrays and objects nested deeper than
+// kJsonNestingLimit. The game writes at most a few levels; the limit keeps a hostile file from
+// exhausting the stack of whatever walks the tree afterwards (copying, printing, reading records).
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -20,9 +25,18 @@ namespace engine {
 
 using Json = nlohmann::ordered_json;
 
-// The tree of a JSON text, or nullopt when the text is not JSON. With `error`, a failure also
-// describes what was wrong and where.
-std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
+inline constexpr int kJsonNestingLimit = 256;
+
+// The tree of a JSON text, or nullopt when the text is not JSON or nests deeper than
+// kJsonNestingLimit. With `error`, a failure also describes what was wrong and where. A callback
+// sees the parser's events as nlohmann's parse does; an exception it throws (other than the
+// parser's own) goes through to the caller.
+std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr,
+                              const Json::parser_callback_t& callback = nullptr);
+
+// Whether the text is JSON, within the nesting limit, whose top level is an object; checked
+// without building the tree.
+bool IsJsonObject(std::string_view text);
 
 // Compact text (no blanks), with every number in its shortest round-trip form; a whole number held
 // as a double keeps a ".0" so it reads back as a non-integer. Invalid UTF-8 inside a text is

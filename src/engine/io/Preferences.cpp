@@ -89,7 +89,7 @@ bool Preferences::Save() const {
     Json tree = Json::object();
     for (const auto& [key, value] : values_) {
         std::visit(
-            [&](const auto& v) {
+            [&tree, &key = key](const auto& v) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) {
                     tree[key] = FloatToJsonNumber(v);
                 } else {

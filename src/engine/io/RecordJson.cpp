@@ -1,5 +1,7 @@
 #include "engine/io/RecordJson.h"
 
+#include <algorithm>
+
 #include "engine/io/Log.h"
 
 namespace engine {
@@ -53,12 +55,59 @@ JsonReader::Step JsonReader::Enter(std::size_t index) {
     return Step(*this, mark);
 }
 
+JsonReader::List JsonReader::EnterList(std::size_t size) {
+    std::size_t kept = std::min(size, kMaxListItems);
+    for (const auto& [path, items] : limits_) {
+        if (path == path_) kept = std::min(kept, items);
+    }
+    return List(*this, size, kept);
+}
+
+void JsonReader::LimitList(std::string path, std::size_t items) {
+    limits_.emplace_back(std::move(path), items);
+}
+
+JsonReader::List::List(JsonReader& reader, std::size_t size, std::size_t kept)
+    : reader_(reader), path_(reader.path_), size_(size), kept_(kept) {
+    ++reader_.listDepth_;
+}
+
+// A list nested in another reports to the outer one; the outermost logs the one line for all.
+JsonReader::List::~List() {
+    --reader_.listDepth_;
+    const std::string where = path_.empty() ? "the top level" : "'" + path_ + "'";
+    std::string dropped;
+    if (kept_ < size_) {
+        dropped = "holds " + std::to_string(size_) + " items, more than the " + std::to_string(kept_) +
+                  " it may keep; the rest are dropped";
+    }
+    if (reader_.listDepth_ > 0) {
+        if (!dropped.empty()) reader_.Warn(dropped);
+        return;
+    }
+    const std::size_t problems = reader_.problems_;
+    if (dropped.empty() && problems == 0) return;
+    std::string line = Prefix(reader_.source_) + where + " " + (dropped.empty() ? "" : dropped + "; ");
+    if (problems > 0) {
+        line += std::to_string(problems) + (problems == 1 ? " problem" : " problems") +
+                " inside its items, the first: " + reader_.firstProblem_;
+    }
+    if (line.ends_with("; ")) line.resize(line.size() - 2);
+    Log::Warning(line);
+    reader_.problems_ = 0;
+    reader_.firstProblem_.clear();
+}
+
 void JsonReader::WrongType(const Json& found) const {
     Warn(std::string("cannot take ") + KindName(found) + " value " + Shown(found) + "; the value is ignored");
 }
 
 void JsonReader::Warn(std::string_view problem) const {
     const std::string where = path_.empty() ? "the top level" : "'" + path_ + "'";
+    if (listDepth_ > 0) {
+        if (problems_++ == 0) firstProblem_ = where + " " + std::string(problem);
+        return;
+    }
     Log::Warning(Prefix(source_) + where + " " + std::string(problem));
 }
 
@@ -116,11 +165,16 @@ Json JsonField<VariantMap>::Write(const VariantMap& map) {
 bool JsonField<VariantMap>::Read(const Json& in, VariantMap& map, JsonReader& reader) {
     map.Clear();
     if (!in.is_object()) return false;
+    const auto items = reader.EnterList(in.size());
+    std::vector<VariantMap::Entry> pairs;
+    pairs.reserve(items.kept());
     for (const auto& [key, member] : in.items()) {
+        if (pairs.size() == items.kept()) break;
         auto step = reader.Enter(key);
         VariantValue value;
-        if (ReadJsonField(member, value, reader)) map.Set(key, std::move(value));
+        if (ReadJsonField(member, value, reader)) pairs.emplace_back(key, std::move(value));
     }
+    map = VariantMap::FromPairs(std::move(pairs));
     return true;
 }
 

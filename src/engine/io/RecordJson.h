@@ -20,7 +20,11 @@
 //     aligned); a map pair whose key cannot be read is dropped; the map's two arrays pair up to the
 //     shorter one and a repeated key keeps its last value;
 //   - text that is not JSON, or whose top level is not the expected kind, makes FromJson return
-//     false with the target untouched.
+//     false with the target untouched;
+//   - a list or map keeps at most kMaxListItems items, or fewer where the reader was given a limit
+//     for its path (a list that a table bounds); the rest are dropped;
+//   - problems inside the items of a list are not logged one by one: the list logs one warning that
+//     counts them and quotes the first, together with any items it dropped.
 //
 // Adding a field kind. The serialiser asks JsonField<T> for every field type T; a module that owns a
 // type (math vectors, colours, references) specialises it next to the type, in a header included
@@ -59,11 +63,17 @@
 
 namespace engine {
 
+// The most items any list or map read from outside keeps. Far above what the game stores (tens of
+// items); it bounds the memory and the time a damaged or hostile text can cost.
+inline constexpr std::size_t kMaxListItems = 10000;
+
 // The context of one read: where the value came from and the path of the field being read, so a
-// warning can name both.
+// warning can name both, and the limits of the lists inside it.
 class JsonReader {
 public:
     explicit JsonReader(std::string_view source = {}) : source_(source) {}
+    JsonReader(const JsonReader&) = delete;
+    JsonReader& operator=(const JsonReader&) = delete;
 
     // One step deeper into the path for as long as the returned object lives.
     class Step {
@@ -79,8 +89,32 @@ public:
         std::size_t mark_;
     };
 
+    // The reading of one list or map at the current path, for as long as the object lives: how many
+    // of its items to read, and one warning at its end for what was dropped or could not be read.
+    class List {
+    public:
+        List(const List&) = delete;
+        List& operator=(const List&) = delete;
+        ~List();
+        // The items to read: the first `kept()` of the list's.
+        std::size_t kept() const { return kept_; }
+
+    private:
+        friend class JsonReader;
+        List(JsonReader& reader, std::size_t size, std::size_t kept);
+        JsonReader& reader_;
+        std::string path_;
+        std::size_t size_;
+        std::size_t kept_;
+    };
+
     [[nodiscard]] Step Enter(std::string_view member);
     [[nodiscard]] Step Enter(std::size_t index);
+    // A list or map of `size` items starts at the current path.
+    [[nodiscard]] List EnterList(std::size_t size);
+
+    // The list or map at `path` ("CharacterProgress", "a.b") keeps at most `items` items.
+    void LimitList(std::string path, std::size_t items);
 
     // The path of the field being read: "rewards[2]._Type"; empty at the top level.
     const std::string& path() const { return path_; }
@@ -88,12 +122,17 @@ public:
 
     // Logs that the current field cannot take `found` and keeps its value.
     void WrongType(const Json& found) const;
-    // Logs a warning about the current field.
+    // Logs a warning about the current field (counted by the list around it, when there is one).
     void Warn(std::string_view problem) const;
 
 private:
     std::string source_;
     std::string path_;
+    std::vector<std::pair<std::string, std::size_t>> limits_;
+    // Problems inside the outermost list being read, and the first of them.
+    int listDepth_ = 0;
+    mutable std::size_t problems_ = 0;
+    mutable std::string firstProblem_;
 };
 
 template <class T>
@@ -125,12 +164,11 @@ bool ReadJsonField(const Json& in, T& out, JsonReader& reader) {
 }
 
 // Reads a whole value whose top level must be of T's kind: false, with `out` untouched, when it is
-// null or of another kind (logged as a warning naming `source`).
+// null or of another kind (logged as a warning naming the reader's source).
 template <class T>
-bool FromJsonValue(const Json& in, T& out, std::string_view source = {}) {
+bool FromJsonValue(const Json& in, T& out, JsonReader& reader) {
     static_assert(JsonSerialisable<T>, "no JsonField<T> specialisation for this type");
     if (in.is_null()) return false;
-    JsonReader reader(source);
     if constexpr (requires { JsonField<T>::ReadNull(out); }) {
         // Containers empty themselves on a wrong kind; read into a copy to leave `out` as it was.
         T taken = out;
@@ -147,6 +185,12 @@ bool FromJsonValue(const Json& in, T& out, std::string_view source = {}) {
 }
 
 template <class T>
+bool FromJsonValue(const Json& in, T& out, std::string_view source = {}) {
+    JsonReader reader(source);
+    return FromJsonValue(in, out, reader);
+}
+
+template <class T>
 std::string ToJson(const T& value) {
     return DumpJson(ToJsonValue(value));
 }
@@ -158,9 +202,15 @@ std::optional<Json> ParseForRecord(std::string_view text, std::string_view sourc
 
 // False, with `out` untouched, when the text is not JSON or its top level is not of T's kind.
 template <class T>
+bool FromJson(std::string_view text, T& out, JsonReader& reader) {
+    const auto tree = detail::ParseForRecord(text, reader.source());
+    return tree && FromJsonValue(*tree, out, reader);
+}
+
+template <class T>
 bool FromJson(std::string_view text, T& out, std::string_view source = {}) {
-    const auto tree = detail::ParseForRecord(text, source);
-    return tree && FromJsonValue(*tree, out, source);
+    JsonReader reader(source);
+    return FromJson(text, out, reader);
 }
 
 // A top-level array of records (or of any serialisable kind).
@@ -298,8 +348,9 @@ struct JsonField<std::vector<T, Allocator>> {
     static bool Read(const Json& in, std::vector<T, Allocator>& list, JsonReader& reader) {
         list.clear();
         if (!in.is_array()) return false;
-        list.reserve(in.size());
-        for (std::size_t i = 0; i < in.size(); ++i) {
+        const auto items = reader.EnterList(in.size());
+        list.reserve(items.kept());
+        for (std::size_t i = 0; i < items.kept(); ++i) {
             auto step = reader.Enter(i);
             T item{};
             ReadJsonField(in[i], item, reader);
@@ -348,8 +399,10 @@ struct JsonField<KeyValueMap<K, V>> {
         const Json* keys = Member(in, "_keys", reader);
         const Json* values = Member(in, "_values", reader);
         if (keys == nullptr || values == nullptr) return true;
-        const std::size_t count = std::min(keys->size(), values->size());
-        for (std::size_t i = 0; i < count; ++i) {
+        const auto items = reader.EnterList(std::min(keys->size(), values->size()));
+        std::vector<std::pair<K, V>> pairs;
+        pairs.reserve(items.kept());
+        for (std::size_t i = 0; i < items.kept(); ++i) {
             K key{};
             V value{};
             {
@@ -360,8 +413,9 @@ struct JsonField<KeyValueMap<K, V>> {
             auto step = reader.Enter("_values");
             auto index = reader.Enter(i);
             ReadJsonField((*values)[i], value, reader);
-            map.Set(std::move(key), std::move(value));
+            pairs.emplace_back(std::move(key), std::move(value));
         }
+        map = KeyValueMap<K, V>::FromPairs(std::move(pairs));
         return true;
     }
     static void ReadNull(KeyValueMap<K, V>& map) { map.Clear(); }

@@ -3,13 +3,15 @@
 #include <charconv>
 #include <fstream>
 #include <initializer_list>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
+
+#include "engine/io/Json.h"
 
 namespace engine {
 namespace {
 
-using nlohmann::json;
+using json = Json;
 
 // A problem found while reading, carrying the place inside the file (a JSON pointer).
 struct SettingsError {
@@ -98,10 +100,10 @@ ProjectSettings ProjectSettings::Fallback() {
 
 std::variant<ProjectSettings, std::string> ProjectSettings::Parse(std::string_view text,
                                                                   const std::string& source) {
-    const json root = json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded()) return source + ": not valid JSON";
+    const std::optional<json> root = ParseJson(text);
+    if (!root) return source + ": not valid JSON";
     try {
-        return ReadSettings(root);
+        return ReadSettings(*root);
     } catch (const SettingsError& e) {
         return source + ": " + (e.place.empty() ? "/" : e.place) + ": " + e.problem;
     }

@@ -79,7 +79,8 @@ void ReadContentFields(const Json& in, T& record, ContentReader& reader,
         bool known = false;
         for (std::string_view r : reserved) known = known || r == key;
         if constexpr (Reflected<T>) {
-            ForEachField(record, [&](const char* name, auto&) { known = known || key == name; });
+            ForEachField(record,
+                         [&known, &key = key](const char* name, auto&) { known = known || key == name; });
         }
         if (!known) {
             auto step = reader.Enter(key);

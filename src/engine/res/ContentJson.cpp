@@ -1,5 +1,6 @@
 #include "engine/res/ContentJson.h"
 
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -77,11 +78,10 @@ private:
 
 Json ParseContentJson(std::string_view text, const std::string& file) {
     DuplicateWatch watch(file);
-    try {
-        return Json::parse(text.begin(), text.end(), std::ref(watch));
-    } catch (const Json::exception& e) {
-        throw ContentError(file, "", std::string("not JSON: ") + e.what());
-    }
+    std::string error;
+    std::optional<Json> tree = ParseJson(text, &error, std::ref(watch));
+    if (!tree) throw ContentError(file, "", "not JSON: " + error);
+    return std::move(*tree);
 }
 
 }  // namespace engine

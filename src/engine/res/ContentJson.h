@@ -10,8 +10,8 @@
 
 namespace engine {
 
-// The tree of a content file; text that is not JSON or repeats a member is a ContentError naming
-// `file`.
+// The tree of a content file; text that is not JSON, nests deeper than the JSON reader allows or
+// repeats a member is a ContentError naming `file`.
 Json ParseContentJson(std::string_view text, const std::string& file);
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 // keeps the order of the others. Lookups are linear: these maps hold tens of entries, not thousands.
 
 #include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -14,6 +17,29 @@ class KeyValueMap {
 public:
     using Entry = std::pair<K, V>;
     using const_iterator = typename std::vector<Entry>::const_iterator;
+
+    // The pairs in order, as Set would leave them one after the other (a repeated key keeps its
+    // first place and takes its last value), without Set's search per pair: a map read from a file
+    // may hold thousands of pairs.
+    static KeyValueMap FromPairs(std::vector<Entry> pairs) {
+        KeyValueMap map;
+        if constexpr (requires(const K& key) { std::hash<K>{}(key); }) {
+            std::unordered_map<K, std::size_t> place;
+            place.reserve(pairs.size());
+            map.entries_.reserve(pairs.size());
+            for (Entry& pair : pairs) {
+                const auto [it, added] = place.try_emplace(pair.first, map.entries_.size());
+                if (added) {
+                    map.entries_.push_back(std::move(pair));
+                } else {
+                    map.entries_[it->second].second = std::move(pair.second);
+                }
+            }
+        } else {
+            for (Entry& pair : pairs) map.Set(std::move(pair.first), std::move(pair.second));
+        }
+        return map;
+    }
 
     V* Find(const K& key) {
         auto it = Position(key);

@@ -22,6 +22,11 @@ public:
     // The record's stored JSON text, or the empty text when nothing is stored: then the record takes
     // its defaults.
     virtual void SetData(const std::string& text) = 0;
+    // Whether `text` is a stored form of this record: the save-game manager asks every record before
+    // it hands out the texts of a file, and tries the backup when one refuses. The empty text (the
+    // file holds nothing for the record) is always accepted; by default any JSON object is, which
+    // is the form of every record the engine's serialiser writes.
+    virtual bool AcceptsData(const std::string& text) const;
     // Called once every registered record has received its text.
     virtual void OnAllDataLoaded() = 0;
     // Registers the record with the save-game manager under its name.

@@ -8,9 +8,9 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/Log.h"
-#include "engine/io/RecordJson.h"
 #include "engine/scene/StaticReset.h"
 #include "framework/core/Base64.h"
+#include "framework/core/SaveContainer.h"
 #include "framework/core/Utility.h"
 
 namespace brume {
@@ -41,27 +41,44 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& fileNa
     }
 }
 
-enum class FileState { Missing, Unreadable, NotASave, Read };
+enum class FileState { Missing, Unreadable, Damaged, Read };
 
 struct FileContent {
     FileState state = FileState::Missing;
     SaveGameManager::LoadGameDictionary records;
+    std::string problem;  // why a present file was not read as a save
 };
 
-// One save file read, unscrambled and parsed.
-FileContent ReadSaveFile(const fs::path& path) {
+// One save file read, unscrambled and decoded; a save only when every registered record accepts
+// the text the file holds for it.
+FileContent ReadSaveFile(const fs::path& path, const SaveGameManager::SaveGameDictionary& registry) {
     if (!engine::Files::Exists(path)) return {};
-    std::optional<std::string> bytes = engine::Files::ReadAll(path);
-    if (!bytes) return {FileState::Unreadable, {}};
+    std::error_code error;
+    std::optional<std::string> bytes = engine::Files::ReadAll(path, &error);
+    if (!bytes) return {FileState::Unreadable, {}, error.message()};
     // An empty file is what a torn, non-atomic write leaves: not a save.
-    if (bytes->empty()) return {FileState::NotASave, {}};
+    if (bytes->empty()) return {FileState::Damaged, {}, "the file is empty"};
     SaveGameManager::SimpleEncrypt(*bytes);
-    const std::optional<engine::Json> tree = engine::ParseJson(*bytes);
-    FileContent content{FileState::NotASave, {}};
-    if (tree && tree->is_object() && engine::FromJsonValue(*tree, content.records, path.string())) {
-        content.state = FileState::Read;
+    std::string problem;
+    std::optional<SaveGameManager::LoadGameDictionary> records = DecodeSaveContainer(*bytes, &problem);
+    if (!records) return {FileState::Damaged, {}, std::move(problem)};
+    for (const auto& [name, entry] : registry) {
+        const ISaveData* record = entry.get();
+        const std::string* text = records->Find(name);
+        if (record != nullptr && text != nullptr && !record->AcceptsData(*text))
+            return {FileState::Damaged, {}, "the record \"" + name + "\" is damaged"};
     }
-    return content;
+    return {FileState::Read, std::move(*records), {}};
+}
+
+// "<name>.unreadable", or the first of "<name>.unreadable.2", ".3", ... that is free.
+fs::path FreeAsideName(const std::string& folder, const std::string& fileName) {
+    const std::string base = folder + fileName + ".unreadable";
+    fs::path candidate = base;
+    std::error_code error;
+    for (int n = 2; fs::exists(fs::symlink_status(candidate, error)); ++n)
+        candidate = base + "." + std::to_string(n);
+    return candidate;
 }
 
 }  // namespace
@@ -111,7 +128,7 @@ void SaveGameManager::SaveRegistry(SaveGameDictionary& registry, const std::stri
         content.Set(name, record->GetData());
         record->SetDataChanged(false);
     }
-    if (SaveToFile(fileName, engine::ToJson(content), hasBackup)) return;
+    if (SaveToFile(fileName, EncodeSaveContainer(content), hasBackup)) return;
     // Nothing reached the disk: the next periodic save must try again even without a new change.
     for (const auto& [name, entry] : registry) {
         if (ISaveData* record = entry.get()) record->SetDataChanged(true);
@@ -121,25 +138,57 @@ void SaveGameManager::SaveRegistry(SaveGameDictionary& registry, const std::stri
 bool SaveGameManager::SaveToFile(const std::string& fileName, std::string bytes, bool hasBackup) {
     try {
         const std::string folder = Utility::GetSavePath();
-        if (!engine::Files::CreateDirectories(folder)) {
-            engine::Log::Error("Save " + fileName + " failed: the folder " + folder + " cannot be created");
-            return false;
-        }
+        if (!engine::Files::CreateDirectories(folder))
+            return Fail(fileName, folder, "the folder cannot be created");
         SimpleEncrypt(bytes);
         Step("scrambled");
+        if (!SetAsideUnreadableMain(fileName, folder)) return false;
         if (hasBackup) KeepBackup(fileName, folder);
         Step("backup kept");
-        if (!engine::Files::WriteAtomic(folder + fileName, bytes)) {
-            engine::Log::Error("Save " + fileName + " failed: the file could not be written in " + folder);
-            return false;
-        }
-        mUnusableMain.Remove(fileName);
+        std::error_code error;
+        if (!engine::Files::WriteAtomic(folder + fileName, bytes, &error))
+            return Fail(fileName, folder + fileName,
+                        error ? error.message() : "the file could not be written");
+        mUnusedMain.Remove(fileName);
+        mFailedSaves.Remove(fileName);
         Step("written");
         return true;
     } catch (const std::exception& e) {
-        engine::Log::Error("Save " + fileName + " failed: " + e.what());
-        return false;
+        return Fail(fileName, Utility::GetSavePath() + fileName, e.what());
     }
+}
+
+bool SaveGameManager::Fail(const std::string& fileName, std::string path, std::string reason) {
+    engine::Log::Error("Save " + fileName + " failed: " + path + ": " + reason);
+    mFailedSaves.Set(fileName, SaveFailure{std::move(path), std::move(reason)});
+    return false;
+}
+
+std::optional<SaveGameManager::SaveFailure> SaveGameManager::LastSaveFailure(
+    const std::string& fileName) const {
+    const SaveFailure* failure = mFailedSaves.Find(fileName);
+    return failure ? std::optional<SaveFailure>(*failure) : std::nullopt;
+}
+
+// A main file that could not be read at load may still hold the newest progress (a permission or a
+// passing I/O error): it moves to a name of its own before anything is written over it.
+bool SaveGameManager::SetAsideUnreadableMain(const std::string& fileName, const std::string& folder) {
+    if (mUnusedMain.Get(fileName, UnusedMain::Damaged) != UnusedMain::Unreadable) return true;
+    const fs::path main = folder + fileName;
+    if (!engine::Files::Exists(main)) {
+        mUnusedMain.Remove(fileName);
+        return true;
+    }
+    const fs::path aside = FreeAsideName(folder, fileName);
+    std::error_code error;
+    fs::rename(main, aside, error);
+    if (error)
+        return Fail(fileName, main.string(),
+                    "the unreadable file cannot be moved aside (" + error.message() + ")");
+    engine::Log::Error("Save " + fileName + ": the main file could not be read at load; it was moved to " +
+                       aside.string());
+    mUnusedMain.Remove(fileName);
+    return true;
 }
 
 // Makes the current main file the backup. The backup is a second name for the main file (a hard
@@ -149,7 +198,7 @@ void SaveGameManager::KeepBackup(const std::string& fileName, const std::string&
     const fs::path main = folder + fileName;
     const fs::path backup = folder + "_" + fileName;
     if (!engine::Files::Exists(main)) return;
-    if (mUnusableMain.Get(fileName, false) && engine::Files::Exists(backup)) {
+    if (mUnusedMain.Contains(fileName) && engine::Files::Exists(backup)) {
         engine::Log::Info("Save " + fileName +
                           ": the backup is kept, the main file was not a save of this device");
         return;
@@ -188,7 +237,7 @@ void SaveGameManager::Load(bool mandatory, bool optional, bool notification) {
 }
 
 void SaveGameManager::LoadRegistry(SaveGameDictionary& registry, const std::string& fileName, bool optional) {
-    const LoadGameDictionary content = ReadSave(fileName, optional);
+    const LoadGameDictionary content = ReadSave(registry, fileName, optional);
     for (const auto& [name, entry] : registry) {
         ISaveData* record = entry.get();
         if (record == nullptr) continue;
@@ -198,33 +247,36 @@ void SaveGameManager::LoadRegistry(SaveGameDictionary& registry, const std::stri
 
 // The records of the main file; of its backup when the main file is missing, unreadable or not a
 // save of this device; none (every record takes its defaults) when neither reads.
-SaveGameManager::LoadGameDictionary SaveGameManager::ReadSave(const std::string& fileName, bool optional) {
+SaveGameManager::LoadGameDictionary SaveGameManager::ReadSave(const SaveGameDictionary& registry,
+                                                              const std::string& fileName, bool optional) {
     const std::string folder = Utility::GetSavePath();
     RemoveStaleTemporaries(folder, fileName);
 
-    FileContent main = ReadSaveFile(folder + fileName);
+    FileContent main = ReadSaveFile(folder + fileName, registry);
     if (main.state == FileState::Read) {
-        mUnusableMain.Remove(fileName);
+        mUnusedMain.Remove(fileName);
         return std::move(main.records);
     }
-    if (main.state != FileState::Missing) {
-        mUnusableMain.Set(fileName, true);
+    if (main.state == FileState::Unreadable) {
+        mUnusedMain.Set(fileName, UnusedMain::Unreadable);
+        engine::Log::Error("Save " + fileName + " could not be read (" + main.problem +
+                           "); trying its backup; the file is kept and moved aside at the next save");
+    } else if (main.state == FileState::Damaged) {
+        mUnusedMain.Set(fileName, UnusedMain::Damaged);
         const auto level = optional ? engine::LogLevel::Error : engine::LogLevel::Warning;
-        engine::Log::Write(level, "Save " + fileName +
-                                      (main.state == FileState::Unreadable
-                                           ? " could not be read"
-                                           : " is damaged or was written on another device") +
-                                      "; trying its backup");
+        engine::Log::Write(level, "Save " + fileName + " is damaged or was written on another device (" +
+                                      main.problem + "); trying its backup");
     }
 
-    FileContent backup = ReadSaveFile(folder + "_" + fileName);
+    FileContent backup = ReadSaveFile(folder + "_" + fileName, registry);
     if (backup.state == FileState::Read) {
         if (main.state != FileState::Missing)
             engine::Log::Info("Save " + fileName + " loaded from its backup");
         return std::move(backup.records);
     }
     if (backup.state != FileState::Missing) {
-        engine::Log::Warning("Backup of save " + fileName + " does not read either; the records start anew");
+        engine::Log::Warning("Backup of save " + fileName + " does not read either (" + backup.problem +
+                             "); the records start anew");
     }
     return {};
 }
@@ -280,7 +332,7 @@ void SaveGameManager::DeleteAll() {
     DeleteSave(std::string(OPTIONAL_SAVE_NAME));
     mMandatory.Clear();
     mOptional.Clear();
-    mUnusableMain.Clear();
+    mUnusedMain.Clear();
 }
 
 std::string SaveGameManager::StringToEncryptBase64(std::string_view text) {

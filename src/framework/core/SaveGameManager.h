@@ -8,12 +8,19 @@
 //   - a write goes to a temporary file beside the target and is renamed over it, so a crash leaves
 //     either the old or the new file, never a torn one; the backup is made by a hard link, so the
 //     main file never goes missing;
-//   - a main file that is present but is not a save of this device (damaged, or written elsewhere)
-//     does not cost the player's progress: the backup is tried before the defaults, and such a file
-//     is never rotated over an existing backup;
-//   - a failed write marks every record of that file as changed again, so the next save retries.
+//   - the container carries a digest of its records (SaveContainer.h), so damage is told apart
+//     from a save;
+//   - a main file that is present but is not a save of this device (damaged, written elsewhere, or
+//     holding a text that one of the registered records refuses) does not cost the player's
+//     progress: the backup is tried before the defaults, and such a file is never rotated over an
+//     existing backup;
+//   - a main file that is present but cannot be read is not damage: the backup loads, and the next
+//     save first moves the unreadable file aside ("<name>.unreadable"), never over it;
+//   - a failed write marks every record of that file as changed again, so the next save retries,
+//     and is kept as the file's last failure until a write succeeds.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -82,6 +89,13 @@ public:
     // The inverse of StringToEncryptBase64; empty (logged) for text that is not Base64.
     static std::string EncryptBase64ToString(std::string_view base64);
 
+    // Why the latest write of a file failed; nullopt once a write of it succeeded, or before any.
+    struct SaveFailure {
+        std::string path;
+        std::string reason;
+    };
+    std::optional<SaveFailure> LastSaveFailure(const std::string& fileName) const;
+
     const SaveGameDictionary& mandatoryRecords() const { return mMandatory; }
     const SaveGameDictionary& optionalRecords() const { return mOptional; }
 
@@ -91,16 +105,23 @@ public:
     static void SetStepObserver(StepObserver observer);
 
 private:
+    // Why the main copy of a file, present at load, was not used.
+    enum class UnusedMain { Damaged, Unreadable };
+
     void SaveRegistry(SaveGameDictionary& registry, const std::string& fileName, bool hasBackup);
     void LoadRegistry(SaveGameDictionary& registry, const std::string& fileName, bool optional);
-    LoadGameDictionary ReadSave(const std::string& fileName, bool optional);
+    LoadGameDictionary ReadSave(const SaveGameDictionary& registry, const std::string& fileName,
+                                bool optional);
+    bool SetAsideUnreadableMain(const std::string& fileName, const std::string& folder);
     void KeepBackup(const std::string& fileName, const std::string& folder);
+    bool Fail(const std::string& fileName, std::string path, std::string reason);
 
     SaveGameDictionary mMandatory;
     SaveGameDictionary mOptional;
-    // Files whose main copy was present at load but did not read as a save: they must not replace
-    // the backup.
-    engine::KeyValueMap<std::string, bool> mUnusableMain;
+    // Files whose main copy was present at load but not used: a damaged one must not replace the
+    // backup, an unreadable one must not be lost.
+    engine::KeyValueMap<std::string, UnusedMain> mUnusedMain;
+    engine::KeyValueMap<std::string, SaveFailure> mFailedSaves;
 };
 
 }  // namespace brume

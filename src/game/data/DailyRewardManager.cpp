@@ -9,9 +9,9 @@
 #include "framework/core/SaveGameManager.h"
 #include "framework/core/TimeServer.h"
 #include "framework/core/Utility.h"
-#include "framework/services/analytics/TrackingManager.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/data/GlobalInfo.h"
+#include "game/services/GameTracking.h"
 
 namespace game {
 namespace {
@@ -71,6 +71,31 @@ std::int32_t CalendarRowCount() {
     return table != nullptr ? static_cast<std::int32_t>(table->records.size()) : 0;
 }
 
+// The reading of the saved record, with each list that a table bounds limited to the table's rows
+// (a list whose table is not loaded keeps the reader's fixed cap).
+void LimitListsToTables(engine::JsonReader& reader) {
+    const auto limit = [&reader](const char* list, const auto& table, auto rows) {
+        if (table) reader.LimitList(list, rows(*table));
+    };
+    const auto records = [](const auto& table) { return table.records.size(); };
+    limit("StatusClaim", ConfigDataManager::configDailyReward, records);
+    limit("StatusClaimSpecial", ConfigDataManager::configDailyReward, records);  // milestones are rows
+    limit("listStatusClaimProgressReward", ConfigDataManager::configProgressDiceEvent, records);
+    limit("StatusBooster", ConfigDataManager::configBooster, records);
+    limit("StatusClaimBP_Normal", ConfigDataManager::configBattlePass,
+          [](const ConfigBattlePass& pass) { return pass.ConfigNormal.size(); });
+    limit("StatusClaimBP_Special", ConfigDataManager::configBattlePass,
+          [](const ConfigBattlePass& pass) { return pass.ConfigSpecial.size(); });
+    // Today's tasks are one weekday's list: the longest list bounds them.
+    const auto longestDay = [](const ConfigDailyTask& t) {
+        return std::max({t.ConfigTask_01.size(), t.ConfigTask_02.size(), t.ConfigTask_03.size(),
+                         t.ConfigTask_04.size(), t.ConfigTask_05.size(), t.ConfigTask_06.size(),
+                         t.ConfigTask_07.size()});
+    };
+    limit("StatusClaimTask", ConfigDataManager::configDailyTask, longestDay);
+    limit("ListCounterDailyTask", ConfigDataManager::configDailyTask, longestDay);
+}
+
 // Appends `value` until the list holds `count` entries; true when anything was added.
 template <class T>
 bool PadTo(std::vector<T>& list, std::int32_t count, T value) {
@@ -120,8 +145,6 @@ std::int32_t ClampLowFirst(std::int64_t value, std::int32_t low, std::int32_t hi
     return static_cast<std::int32_t>(value);
 }
 
-void TrackTaskPrize() { brume::TrackingManager::I()->TrackEvent("DAILY_TASK_PRIZE"); }
-
 }  // namespace
 
 engine::MulticastDelegate<> DailyRewardManager::EventUpdateUIDailyRewardNotify;
@@ -138,7 +161,9 @@ std::string DailyRewardManager::GetData() { return engine::ToJson(mData); }
 
 void DailyRewardManager::SetData(const std::string& text) {
     mData = SaveGameData{};
-    if (!text.empty() && !engine::FromJson(text, mData, kSaveKey)) {
+    engine::JsonReader reader(kSaveKey);
+    LimitListsToTables(reader);
+    if (!text.empty() && !engine::FromJson(text, mData, reader)) {
         engine::Log::Warning("DailyRewardManager: the saved daily state is not readable; starting afresh");
     }
     SetTimeFreeShakeFromText();
@@ -261,7 +286,7 @@ void DailyRewardManager::AddStatusClaimDaily() {
 void DailyRewardManager::ClaimDailyTask(std::int32_t index) {
     if (!SetFlag(mData.StatusClaimTask, index, "StatusClaimTask")) return;
     MarkChanged();
-    TrackTaskPrize();
+    GameTracking::TrackDaliyTaskClaimSpecial();
 }
 
 bool DailyRewardManager::GetClaimDailyTask(std::int32_t index) const {

@@ -4,7 +4,8 @@
 //
 // Indices: a calendar flag's index is the calendar row; a task flag's and counter's index is the
 // task's position in today's list; a battle-pass flag's index is the row's id (its position in its
-// track); a progress flag's index is the progress row's id. No list ever shrinks.
+// track); a progress flag's index is the progress row's id. No list ever shrinks, except that a
+// saved list longer than its table is cut to the table's rows at load.
 //
 // AddShakeTime, the instant of the next free dice roll, is written as ISO 8601 UTC text
 // (FormatShakeTime). Older saves wrote it as date-and-time text in the device's culture; ParseShakeTime

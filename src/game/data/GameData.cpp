@@ -53,13 +53,31 @@ ReadProfile ReadRecord(const std::string& text) {
     ReadProfile read;
     if (text.empty()) return read;
     const std::optional<engine::Json> tree = engine::ParseJson(text);
-    if (!tree || !engine::FromJsonValue(*tree, read.record, GameData::kSaveKey)) {
+    engine::JsonReader reader(GameData::kSaveKey);
+    // At most one progress entry per fighter of the table.
+    if (const ConfigFighter* fighters = ConfigDataManager::configFighter.get())
+        reader.LimitList("CharacterProgress", fighters->records.size());
+    if (!tree || !engine::FromJsonValue(*tree, read.record, reader)) {
         engine::Log::Error("GameData: the saved profile is not a profile record; a new profile starts");
         return ReadProfile{};
     }
     const engine::Json* last = engine::FindMember(*tree, "LastSelectFighters");
     read.storedLastSelect = last != nullptr && last->is_array();
     return read;
+}
+
+// The identifiers as one text: "3, 8, 12".
+std::string IdList(const std::vector<std::int32_t>& ids) {
+    std::string out;
+    for (const std::int32_t id : ids) out += (out.empty() ? "" : ", ") + std::to_string(id);
+    return out;
+}
+
+// Drops the flags past `length`; true when there were any.
+bool CutTo(std::vector<bool>& flags, std::size_t length) {
+    if (flags.size() <= length) return false;
+    flags.resize(length);
+    return true;
 }
 
 // An index that the fighter's lists cannot show: negative, or beyond the row's list or the flags.
@@ -115,9 +133,11 @@ void GameData::RepairModeDifficult() {
 }
 
 // Keeps every fighter showable: an owned fighter's flags cover its row's skins and hats (new ones
-// take the all-skins state, as at unlock), and an equipped skin or hat the row cannot show gives way
-// to the basic look.
+// take the all-skins state, as at unlock), flags beyond the row's lists are dropped, and an
+// equipped skin or hat the row cannot show gives way to the basic look. Each kind of repair logs
+// one line for all fighters.
 void GameData::RepairCharacterLooks() {
+    std::vector<std::int32_t> cutSkins, cutHats, lostSkin, lostHat;
     for (CharacterSaveInfo& progress : mData.CharacterProgress) {
         const ConfigFighterRecord* row = FighterRow(progress.Id());
         if (row == nullptr) continue;
@@ -127,21 +147,30 @@ void GameData::RepairCharacterLooks() {
             progress.AddStatusSkin(skins, mData.IsUnlockAllSkin);
             progress.AddStatusSkinMask(hats, mData.IsUnlockAllSkin);
         }
+        // A new entry holds one skin flag even for a row without skins.
+        if (CutTo(progress.StatusSkin(), std::max<std::size_t>(1, row->skinItems.size())))
+            cutSkins.push_back(progress.Id());
+        if (CutTo(progress.StatusSkinMask(), row->skinMaskItems.size())) cutHats.push_back(progress.Id());
         if (OutsideLook(progress.CurrentSkin(), row->skinItems.size(), progress.StatusSkin().size())) {
-            engine::Log::Warning("GameData: fighter " + std::to_string(progress.Id()) + " wore skin " +
-                                 std::to_string(progress.CurrentSkin()) +
-                                 ", which it cannot show; basic skin");
+            lostSkin.push_back(progress.Id());
             progress.SetCurrentSkin(0);
         }
         if (OutsideLook(progress.CurrentSkinMask(), row->skinMaskItems.size(),
                         progress.StatusSkinMask().size())) {
-            engine::Log::Warning("GameData: fighter " + std::to_string(progress.Id()) + " wore hat " +
-                                 std::to_string(progress.CurrentSkinMask()) +
-                                 ", which it cannot show; no hat");
+            lostHat.push_back(progress.Id());
             progress.SetCurrentSkinMask(0);
             progress.SetIsActiveSkinMask(false);
         }
     }
+    const auto report = [](const std::vector<std::int32_t>& ids, const char* what) {
+        if (ids.empty()) return;
+        engine::Log::Warning(std::string("GameData: ") + (ids.size() == 1 ? "fighter " : "fighters ") +
+                             IdList(ids) + " " + what);
+    };
+    report(cutSkins, "held more skin flags than their rows have skins; the rest are dropped");
+    report(cutHats, "held more hat flags than their rows have hats; the rest are dropped");
+    report(lostSkin, "wore a skin they cannot show; basic skin");
+    report(lostHat, "wore a hat they cannot show; no hat");
 }
 
 }  // namespace game

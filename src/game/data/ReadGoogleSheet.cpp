@@ -41,7 +41,8 @@ std::string UrlEncode(std::string_view text) {
     return out;
 }
 
-bool IsLineBreak(char c) { return c == ',' || c == '\r' || c == '\n'; }
+// What ends an unquoted field: the comma that separates it from the next, or the end of its line.
+bool EndsField(char c) { return c == ',' || c == '\r' || c == '\n'; }
 
 // The end of a quoted field starting at `open`: the position of its closing quote, or npos when the
 // quote does not open a field. Inside, a doubled quote stands for one quote; without a lone closing
@@ -80,8 +81,9 @@ double ReadGoogleSheet::timeoutSeconds() { return sTimeoutSeconds; }
 
 void ReadGoogleSheet::GetTable(std::string_view id, std::string_view gridId,
                                const std::function<void(const SheetRows&)>& callBack) {
-    LoadWebClient(id, gridId,
-                  [&callBack](const std::string& text) { callBack(GridRows(SplitCsvGrid(text))); });
+    LoadWebClient(id, gridId, [&callBack](const std::string& text) {
+        callBack(ReadCsvSheet(text, "downloaded sheet").rows);
+    });
 }
 
 void ReadGoogleSheet::LoadWebClient(std::string_view id, std::string_view gridId,
@@ -133,7 +135,7 @@ std::vector<std::string> ReadGoogleSheet::SplitCsvLine(std::string_view line) {
     };
     while (pos < line.size()) {
         const char c = line[pos];
-        if (c == ',' || c == '\r' || c == '\n') {
+        if (EndsField(c)) {
             fields.emplace_back();
             ++pos;
             continue;
@@ -141,7 +143,7 @@ std::vector<std::string> ReadGoogleSheet::SplitCsvLine(std::string_view line) {
         if (c == '"') {
             // An empty quoted field is empty, not a lone quote.
             if (pos + 1 < line.size() && line[pos + 1] == '"' &&
-                (pos + 2 == line.size() || IsLineBreak(line[pos + 2]))) {
+                (pos + 2 == line.size() || EndsField(line[pos + 2]))) {
                 fields.emplace_back();
                 pos += 2;
                 takeComma();
@@ -156,7 +158,7 @@ std::vector<std::string> ReadGoogleSheet::SplitCsvLine(std::string_view line) {
             }
         }
         size_t end = pos;
-        while (end < line.size() && !IsLineBreak(line[end])) ++end;
+        while (end < line.size() && !EndsField(line[end])) ++end;
         fields.emplace_back(line.substr(pos, end - pos));
         pos = end;
         takeComma();
@@ -202,7 +204,7 @@ SheetRows ReadGoogleSheet::GridRows(const CsvGrid& grid) {
 
 std::string ReadGoogleSheet::CellProblem(std::string_view sourceName, size_t row, size_t column,
                                          std::string_view name, std::string_view problem) {
-    return std::string(sourceName) + ": row " + std::to_string(row + 1) + ", column " +
+    return std::string(sourceName) + ": row " + std::to_string(row) + ", column " +
            std::to_string(column + 1) + " '" + std::string(name) + "': " + std::string(problem);
 }
 

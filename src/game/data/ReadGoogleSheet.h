@@ -9,6 +9,9 @@
 // ignored, rows 2 onwards hold one row object each, and the first row whose first cell is empty
 // ends the data. An empty cell leaves its field at the row class's default. Cell forms: SheetCell.h.
 //
+// Downloaded sheets are read strictly (CsvSheet.h); SplitCsvGrid and SplitCsvLine keep the lenient
+// grid of the sheet as text, for callers that want it.
+//
 // Every failure throws SheetImportError and the callback does not run. The document key and sheet
 // id go into the address URL-encoded and never into a log or an error message.
 
@@ -20,15 +23,11 @@
 
 #include "engine/io/Log.h"
 #include "engine/rt/Reflect.h"
+#include "game/data/CsvSheet.h"
 #include "game/data/SheetCell.h"
 #include "game/data/SheetImportError.h"
 
 namespace game {
-
-// One line of a sheet, cells in column order; a cell that the line does not reach is absent.
-using SheetRow = std::vector<std::optional<std::string>>;
-// The lines of a sheet in order, all as wide as the widest line.
-using SheetRows = std::vector<SheetRow>;
 
 // The cells of a sheet indexed [column][row], one column and one row larger than the text needs.
 using CsvGrid = std::vector<std::vector<std::optional<std::string>>>;
@@ -42,7 +41,7 @@ public:
     static void SetTimeoutSeconds(double seconds);
     static double timeoutSeconds();
 
-    // Downloads a sheet, splits it and passes its rows on.
+    // Downloads a sheet, reads it (CsvSheet.h) and passes its rows on.
     static void GetTable(std::string_view id, std::string_view gridId,
                          const std::function<void(const SheetRows&)>& callBack);
     // Downloads the export of one sheet of a document.
@@ -67,21 +66,27 @@ public:
     static void FillData2(std::string_view id, std::string_view gridId,
                           const std::function<void(const std::vector<T>&)>& calBack) {
         std::vector<T> rows;
-        GetTable(id, gridId,
-                 [&rows](const SheetRows& sheet) { rows = FillData2<T>(sheet, "downloaded sheet"); });
+        LoadWebClient(id, gridId, [&rows](const std::string& text) {
+            const CsvSheet sheet = ReadCsvSheet(text, "downloaded sheet");
+            rows = FillData2<T>(sheet.rows, "downloaded sheet", &sheet.lines);
+        });
         calBack(rows);
     }
 
-    // Fills one T per data row of `sheet`; `sourceName` names the sheet in error messages.
+    // Fills one T per data row of `sheet`; `sourceName` names the sheet in error messages, which
+    // give row r as lines[r] when the lines are given (those of a CsvSheet), else as r + 1.
     template <class T>
-    static std::vector<T> FillData2(const SheetRows& sheet, std::string_view sourceName);
+    static std::vector<T> FillData2(const SheetRows& sheet, std::string_view sourceName,
+                                    const std::vector<size_t>* lines = nullptr);
 
 private:
     template <class T>
     static bool HasField(std::string_view name);
     template <class T>
     static void FillColumn(const SheetRows& sheet, size_t column, const std::string& name,
-                           std::vector<T>& rows, std::string_view sourceName);
+                           std::vector<T>& rows, std::string_view sourceName,
+                           const std::vector<size_t>* lines);
+    // `row` is the row as the message shows it (from 1).
     static std::string CellProblem(std::string_view sourceName, size_t row, size_t column,
                                    std::string_view name, std::string_view problem);
 };
@@ -100,7 +105,8 @@ inline std::string WithoutCarriageReturns(std::string_view text) {
 }  // namespace detail
 
 template <class T>
-std::vector<T> ReadGoogleSheet::FillData2(const SheetRows& sheet, std::string_view sourceName) {
+std::vector<T> ReadGoogleSheet::FillData2(const SheetRows& sheet, std::string_view sourceName,
+                                          const std::vector<size_t>* lines) {
     std::vector<T> rows;
     for (size_t r = 2; r < sheet.size() && !detail::CellIsEmpty(sheet[r], 0); ++r) rows.emplace_back();
     if (sheet.empty()) return rows;
@@ -112,7 +118,7 @@ std::vector<T> ReadGoogleSheet::FillData2(const SheetRows& sheet, std::string_vi
             engine::Log::Warning(std::string(sourceName) + ": column '" + name + "' names no field; skipped");
             continue;
         }
-        FillColumn(sheet, c, name, rows, sourceName);
+        FillColumn(sheet, c, name, rows, sourceName, lines);
     }
     return rows;
 }
@@ -127,7 +133,8 @@ bool ReadGoogleSheet::HasField(std::string_view name) {
 
 template <class T>
 void ReadGoogleSheet::FillColumn(const SheetRows& sheet, size_t column, const std::string& name,
-                                 std::vector<T>& rows, std::string_view sourceName) {
+                                 std::vector<T>& rows, std::string_view sourceName,
+                                 const std::vector<size_t>* lines) {
     for (size_t k = 0; k < rows.size(); ++k) {
         const SheetRow& line = sheet[k + 2];
         if (detail::CellIsEmpty(line, column)) continue;
@@ -136,7 +143,8 @@ void ReadGoogleSheet::FillColumn(const SheetRows& sheet, size_t column, const st
         engine::ForEachField(rows[k], [&](const char* field, auto& value) {
             if (name != field) return;
             if (auto problem = ParseSheetCell(text, value)) {
-                throw SheetImportError(CellProblem(sourceName, k + 2, column, name, *problem));
+                const size_t shown = lines != nullptr ? (*lines)[k + 2] : k + 3;
+                throw SheetImportError(CellProblem(sourceName, shown, column, name, *problem));
             }
         });
     }

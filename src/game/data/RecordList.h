@@ -101,11 +101,13 @@ struct engine::JsonField<game::RecordList<T>> {
         for (const T& item : list) out.push_back(ToJsonValue(item));
         return out;
     }
-    // As a vector reads: a wrong kind leaves the list empty, a bad element becomes a default one.
+    // As a vector reads: a wrong kind leaves the list empty, a bad element becomes a default one, and
+    // at most the reader's limit of items is kept.
     static bool Read(const Json& in, game::RecordList<T>& list, JsonReader& reader) {
         list.Clear();
         if (!in.is_array()) return false;
-        for (std::size_t i = 0; i < in.size(); ++i) {
+        const auto items = reader.EnterList(in.size());
+        for (std::size_t i = 0; i < items.kept(); ++i) {
             auto step = reader.Enter(i);
             T item{};
             ReadJsonField(in[i], item, reader);

@@ -1,6 +1,9 @@
 #include "game/data/TableImporter.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/io/Files.h"
@@ -20,17 +23,58 @@
 #include "game/data/ConfigShopGold.h"
 #include "game/data/ConfigValueUpgradeLevel.h"
 #include "game/data/ContentJsonWriter.h"
+#include "game/data/CsvSheet.h"
 #include "game/data/ReadGoogleSheet.h"
 #include "game/data/SheetImportError.h"
 
 namespace game {
 namespace {
 
+// Whether rows may share a key: most tables look a row up by its key, so a repeated key would hide
+// the later row; a few hold several rows per key on purpose.
+enum class Keys { Unique, Shared };
+
+// The table's key column, checked in every data row before the rows are filled.
+struct KeyColumn {
+    const char* name;
+    Keys keys;
+};
+
+// Every data row (from row 2 to the first row whose first cell is empty) has a key, and with
+// Keys::Unique no two have the same one.
+void CheckKeys(const CsvSheet& sheet, const KeyColumn& key, const std::string& sourceName) {
+    const SheetRow& header = sheet.rows.front();
+    const auto named = std::find_if(header.begin(), header.end(), [&](const auto& cell) {
+        return cell && detail::WithoutCarriageReturns(*cell) == key.name;
+    });
+    if (named == header.end()) {
+        throw SheetImportError(sourceName + ": row " + std::to_string(sheet.lines.front()) +
+                               ": no column names the key '" + key.name + "'");
+    }
+    const auto column = static_cast<std::size_t>(named - header.begin());
+    std::unordered_map<std::string, std::size_t> seen;
+    for (std::size_t r = 2; r < sheet.rows.size() && !detail::CellIsEmpty(sheet.rows[r], 0); ++r) {
+        const auto problem = [&](const std::string& what) {
+            return SheetImportError(sourceName + ": row " + std::to_string(sheet.lines[r]) + ", column " +
+                                    std::to_string(column + 1) + " '" + key.name + "': " + what);
+        };
+        if (detail::CellIsEmpty(sheet.rows[r], column)) throw problem("the key is empty");
+        const std::string value = detail::WithoutCarriageReturns(*sheet.rows[r][column]);
+        const auto [first, added] = seen.try_emplace(value, sheet.lines[r]);
+        if (!added && key.keys == Keys::Unique) {
+            throw problem("the key '" + value + "' is already the key of row " +
+                          std::to_string(first->second));
+        }
+    }
+}
+
 template <class T>
-std::vector<T> ReadSheet(const SheetSource& source, const std::string& sheet) {
-    const std::string text = source.Fetch(sheet);
-    return ReadGoogleSheet::FillData2<T>(ReadGoogleSheet::GridRows(ReadGoogleSheet::SplitCsvGrid(text)),
-                                         source.Describe(sheet));
+std::vector<T> ReadSheet(const SheetSource& source, const std::string& sheetName,
+                         std::optional<KeyColumn> key = std::nullopt) {
+    const std::string sourceName = source.Describe(sheetName);
+    const CsvSheet sheet = ReadCsvSheet(source.Fetch(sheetName), sourceName);
+    if (key) CheckKeys(sheet, *key, sourceName);
+    return ReadGoogleSheet::FillData2<T>(sheet.rows, sourceName, &sheet.lines);
 }
 
 // One list field of a table and the sheet its rows come from.
@@ -52,23 +96,24 @@ void ReadTableFields(const SheetSource& source, const std::string& sheet, Table&
 }
 
 template <class Table, class Row>
-TableAsset BuildTable(const SheetSource& source, const std::string& name, const char* key,
+TableAsset BuildTable(const SheetSource& source, const std::string& name, KeyColumn key,
                       std::initializer_list<ListSheet<Table, Row>> lists, bool hasTableSheet = false) {
     Table table;
     if (hasTableSheet) ReadTableFields(source, name + ".table", table);
-    table.primaryKeyName = key;
+    table.primaryKeyName = key.name;
     for (const auto& list : lists) {
         const std::string sheet = *list.suffix == '\0' ? name : name + "." + list.suffix;
-        table.*list.field = ReadSheet<Row>(source, sheet);
+        table.*list.field = ReadSheet<Row>(source, sheet, key);
     }
     return {name, WriteDataAssetText(name, ToContentJson(table))};
 }
 
 // A table whose rows all come from the sheet of its own name.
 template <class Table>
-TableAsset BuildPlainTable(const SheetSource& source, const std::string& name, const char* key) {
+TableAsset BuildPlainTable(const SheetSource& source, const std::string& name, const char* key,
+                           Keys keys = Keys::Unique) {
     using Row = typename decltype(Table::records)::value_type;
-    return BuildTable<Table, Row>(source, name, key, {{"", &Table::records}});
+    return BuildTable<Table, Row>(source, name, {key, keys}, {{"", &Table::records}});
 }
 
 }  // namespace
@@ -80,15 +125,16 @@ std::vector<TableAsset> BuildTableAssets(const SheetSource& source) {
     assets.push_back(BuildPlainTable<ConfigAI>(source, "ConfigAI", "id"));
     assets.push_back(BuildPlainTable<ConfigDailyReward>(source, "ConfigDailyReward", "id"));
     assets.push_back(BuildTable<ConfigDiceEvent, ConfigDiceEventRecord>(
-        source, "ConfigDiceEvent", "id", {{"", &ConfigDiceEvent::records}}, true));
+        source, "ConfigDiceEvent", {"id", Keys::Unique}, {{"", &ConfigDiceEvent::records}}, true));
     assets.push_back(BuildPlainTable<ConfigProgressDiceEvent>(source, "ConfigProgressDiceEvent", "id"));
     assets.push_back(BuildPlainTable<ConfigValueUpgradeLevel>(source, "ConfigValueUpgradeLevel", "id"));
     assets.push_back(BuildPlainTable<ConfigRewardFighter>(source, "ConfigRewardFighter", "id"));
     assets.push_back(BuildPlainTable<ConfigLevelNPC>(source, "ConfigLevelNPC", "LevelMap"));
     assets.push_back(BuildPlainTable<ConfigShopGold>(source, "ConfigShopGold", "NamePack"));
-    assets.push_back(BuildPlainTable<ConfigLevelMapNPC>(source, "ConfigLevelMapNPC", "id"));
+    // Several opponents per story map.
+    assets.push_back(BuildPlainTable<ConfigLevelMapNPC>(source, "ConfigLevelMapNPC", "id", Keys::Shared));
     assets.push_back(BuildTable<ConfigDailyTask, ConfigDailyTaskRecord>(
-        source, "ConfigDailyTask", "id",
+        source, "ConfigDailyTask", {"id", Keys::Unique},
         {{"ConfigTask_01", &ConfigDailyTask::ConfigTask_01},
          {"ConfigTask_02", &ConfigDailyTask::ConfigTask_02},
          {"ConfigTask_03", &ConfigDailyTask::ConfigTask_03},
@@ -97,11 +143,12 @@ std::vector<TableAsset> BuildTableAssets(const SheetSource& source) {
          {"ConfigTask_06", &ConfigDailyTask::ConfigTask_06},
          {"ConfigTask_07", &ConfigDailyTask::ConfigTask_07}}));
     assets.push_back(BuildTable<ConfigBattlePass, ConfigBattlePassRecord>(
-        source, "ConfigBattlePass", "id",
+        source, "ConfigBattlePass", {"id", Keys::Unique},
         {{"ConfigNormal", &ConfigBattlePass::ConfigNormal},
          {"ConfigSpecial", &ConfigBattlePass::ConfigSpecial}}));
     assets.push_back(BuildPlainTable<ConfigBooster>(source, "ConfigBooster", "boosterType"));
-    assets.push_back(BuildPlainTable<ConfigRandomFree>(source, "ConfigRandomFree", "id"));
+    // A prize card's fighter: -1 on every card that is not a fighter.
+    assets.push_back(BuildPlainTable<ConfigRandomFree>(source, "ConfigRandomFree", "id", Keys::Shared));
     return assets;
 }
 

@@ -3,7 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/device/DeviceSettingsFile.h"
 #include "engine/io/Json.h"
+#include "engine/io/RecordJson.h"
+#include "engine/physics/ProjectSettings.h"
+#include "engine/res/ContentError.h"
+#include "engine/res/ContentJson.h"
 
 namespace engine {
 namespace {
@@ -95,6 +100,72 @@ TEST(JsonTest, FloatsSurviveTheDoubleTheyTravelAs) {
     EXPECT_EQ(JsonNumberToFloat(3.4028236e38), std::nullopt);
     EXPECT_EQ(JsonNumberToFloat(-3.5e38), std::nullopt);
     EXPECT_EQ(JsonNumberToFloat(1e300), std::nullopt);
+}
+
+std::string Nested(std::size_t levels, const std::string& open, const std::string& inner,
+                   const std::string& close) {
+    std::string text;
+    for (std::size_t i = 0; i < levels; ++i) text += open;
+    text += inner;
+    for (std::size_t i = 0; i < levels; ++i) text += close;
+    return text;
+}
+
+TEST(JsonTest, NestingBeyondTheLimitIsAnErrorNotACrash) {
+    const struct {
+        std::string text;
+        bool parses;
+    } cases[] = {
+        {Nested(100000, "[", "", "]"), false},
+        {Nested(100000, "{\"a\":", "1", "}"), false},
+        {Nested(100000, "[", "", ""), false},  // never closed
+        {Nested(kJsonNestingLimit + 1, "[", "", "]"), false},
+        {Nested(kJsonNestingLimit, "[", "", "]"), true},
+        {Nested(kJsonNestingLimit - 1, "{\"a\":", "[1]", "}"), true},
+        // Brackets inside texts are not nesting, escaped quotes included.
+        {"[\"" + std::string(1000, '[') + "\\\"" + std::string(1000, '{') + "\"]", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        std::string error;
+        EXPECT_EQ(ParseJson(c.text, &error).has_value(), c.parses);
+        EXPECT_EQ(ParseJson(c.text).has_value(), c.parses);
+        if (!c.parses) {
+            EXPECT_NE(error.find("nested deeper than 256 levels"), std::string::npos) << error;
+        }
+    }
+}
+
+TEST(JsonTest, IsJsonObjectChecksTheKindWithoutBuildingTheTree) {
+    for (const char* text : {"{}", " {\"a\":[1]} ", "{\"a\":{\"b\":null}}"})
+        EXPECT_TRUE(IsJsonObject(text)) << text;
+    for (const char* text : {"", "[]", "5", "\"{}\"", "{", "{}x", "{\"a\":}", "null"}) {
+        EXPECT_FALSE(IsJsonObject(text)) << text;
+    }
+    EXPECT_FALSE(IsJsonObject(Nested(kJsonNestingLimit + 1, "{\"a\":", "1", "}")));
+}
+
+struct LayersRecord {
+    std::vector<int> layers;
+    ENGINE_REFLECT(layers)
+};
+
+// Every reader of text from outside goes through the same limit and reports it as bad input.
+TEST(JsonTest, EveryReaderOfOutsideTextRefusesDeepNesting) {
+    const std::string deep = "{\"layers\":" + Nested(5000, "[", "", "]") + "}";
+    try {
+        ParseContentJson(deep, "UI/Deep.json");
+        ADD_FAILURE() << "a template nested 5000 levels was read";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("nested deeper than"), std::string::npos) << e.what();
+    }
+    const auto settings = ProjectSettings::Parse(deep, "ProjectSettings.json");
+    ASSERT_TRUE(std::holds_alternative<std::string>(settings));
+    EXPECT_EQ(std::get<std::string>(settings), "ProjectSettings.json: not valid JSON");
+    DeviceSettings device;
+    EXPECT_EQ(ReadDeviceSettings(deep, "device.json", device), "device.json: not valid JSON");
+    LayersRecord record;
+    EXPECT_FALSE(FromJson(deep, record, "save.json"));
 }
 
 }  // namespace

@@ -188,12 +188,12 @@ TEST_F(RecordJsonTest, ReadsLenientlyAndNamesTheFieldsItCannotTake) {
          [](const ProfileRecord& p) {
              EXPECT_EQ(p.scores, (std::vector<int>{4, 0, 6}));
          },
-         "'scores[1]'"},
+         "'scores' 1 problem inside its items, the first: 'scores[1]'"},
         {R"({"rewards":[{"_Type":2},7]})",
          [](const ProfileRecord& p) {
              EXPECT_EQ(p.rewards, (std::vector<RewardData>{{RewardType::Gem, 0}, {}}));
          },
-         "'rewards[1]'"},
+         "'rewards' 1 problem inside its items, the first: 'rewards[1]'"},
         {R"({"level":300})", [](const ProfileRecord& p) { EXPECT_EQ(p.level, 1); }, "'level'"},
         {R"({"level":-1})", [](const ProfileRecord& p) { EXPECT_EQ(p.level, 1); }, "'level'"},
         {R"({"level":7.0,"lastLogin":5.5})",
@@ -249,6 +249,50 @@ TEST_F(RecordJsonTest, MapsPairTheirArraysUpToTheShorterAndKeepTheLastRepeat) {
         std::vector<std::pair<int, int>> entries(p.UnlockProgress.begin(), p.UnlockProgress.end());
         EXPECT_EQ(entries, c.entries);
     }
+}
+
+// A list longer than its limit keeps its first items; whatever went wrong inside it is one line.
+TEST_F(RecordJsonTest, ListsKeepAtMostTheirLimitAndReportInOneLine) {
+    const auto warnings = [] {
+        std::vector<std::string> lines;
+        for (const auto& line : Log::Captured()) {
+            if (line.level == LogLevel::Warning) lines.push_back(line.message);
+        }
+        return lines;
+    };
+    const auto repeated = [](const std::string& item, std::size_t count) {
+        std::string out = "[";
+        for (std::size_t i = 0; i < count; ++i) out += (i ? "," : "") + item;
+        return out + "]";
+    };
+
+    // The fixed cap, with every item of the wrong kind.
+    ProfileRecord p;
+    ASSERT_TRUE(FromJson(R"({"rewards":)" + repeated("0", kMaxListItems + 5) + "}", p, "save.json"));
+    EXPECT_EQ(p.rewards.size(), kMaxListItems);
+    ASSERT_EQ(warnings().size(), 1u);
+    EXPECT_EQ(warnings()[0],
+              "save.json: 'rewards' holds 10005 items, more than the 10000 it may keep; the "
+              "rest are dropped; 10000 problems inside its items, the first: 'rewards[0]' "
+              "cannot take an integer value 0; the value is ignored");
+
+    // A limit for one path; maps count their pairs, and a repeated key keeps its first place.
+    Log::ClearCapture();
+    JsonReader reader("save.json");
+    reader.LimitList("scores", 2);
+    reader.LimitList("UnlockProgress", 3);
+    const auto tree = ParseJson(
+        R"({"scores":[7,8,9],"rewards":[{"_Amount":1}],"UnlockProgress":{"_keys":[1,2,1,4],"_values":[5,6,7,8]}})");
+    ASSERT_TRUE(tree && FromJsonValue(*tree, p, reader));
+    EXPECT_EQ(p.scores, (std::vector<int>{7, 8}));
+    EXPECT_EQ(p.rewards.size(), 1u);
+    EXPECT_EQ((std::vector<std::pair<int, int>>(p.UnlockProgress.begin(), p.UnlockProgress.end())),
+              (std::vector<std::pair<int, int>>{{1, 7}, {2, 6}}));
+    EXPECT_EQ(warnings(),
+              (std::vector<std::string>{
+                  "save.json: 'scores' holds 3 items, more than the 2 it may keep; the rest are dropped",
+                  "save.json: 'UnlockProgress' holds 4 items, more than the 3 it may keep; the rest "
+                  "are dropped"}));
 }
 
 TEST_F(RecordJsonTest, TextThatIsNotARecordFailsAndLeavesTheTargetAlone) {
@@ -312,8 +356,7 @@ TEST_F(RecordJsonTest, OtherModulesAddFieldKindsThroughJsonField) {
     ASSERT_TRUE(FromJson(R"({"points":[[1,2],[3],[4,"y"]],"origin":"here"})", read, "path.json"));
     EXPECT_EQ(read.points, (std::vector<Point>{{1, 2}, {0, 0}, {4, 0}}));
     EXPECT_EQ(read.origin, (Point{5, 5}));
-    EXPECT_TRUE(Warned("path.json: 'points[1]'"));
-    EXPECT_TRUE(Warned("path.json: 'points[2][1]'"));
+    EXPECT_TRUE(Warned("path.json: 'points' 2 problems inside its items, the first: 'points[1]'"));
     EXPECT_TRUE(Warned("path.json: 'origin'"));
 }
 

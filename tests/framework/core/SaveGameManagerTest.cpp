@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/testkit/Harness.h"
 #include "framework/core/ISaveData.h"
+#include "framework/core/SaveContainer.h"
 #include "framework/core/SaveGameManager.h"
 
 namespace brume {
@@ -116,9 +121,15 @@ TEST_F(SaveFileTest, TheFileIsTheKeysAndValuesContainerScrambledWithTheDeviceIde
     wallet.Change(120, "say \"hi\"");
     SaveGameManager::I()->Save(true, false, true);
 
-    const std::string plain =
-        R"({"_keys":["wallet","dailyreward"],"_values":["{\"gold\":120,\"note\":\"say \\\"hi\\\"\"}","{\"gold\":0,\"note\":\"\"}"]})";
-    EXPECT_EQ(engine::Files::ReadAll(MainPath()), Scrambled(plain));
+    const std::string lists =
+        R"({"_keys":["wallet","dailyreward"],"_values":["{\"gold\":120,\"note\":\"say \\\"hi\\\"\"}","{\"gold\":0,\"note\":\"\"}"])";
+    // The two lists, then the digest of the records: 16 hexadecimal digits.
+    const std::string plain = PlainOf(MainPath());
+    const std::string digestMember = R"(,"_digest":")";
+    ASSERT_EQ(plain.size(), lists.size() + digestMember.size() + 16 + 2) << plain;
+    EXPECT_EQ(plain.substr(0, lists.size() + digestMember.size()), lists + digestMember);
+    EXPECT_EQ(plain.substr(plain.size() - 18).find_first_not_of("0123456789abcdef"), 16u);
+    EXPECT_TRUE(plain.ends_with("\"}"));
     EXPECT_FALSE(engine::Files::Exists(BackupPath()));
     EXPECT_FALSE(wallet.DataChanged());
 }
@@ -227,33 +238,100 @@ TEST_F(SaveFileTest, AFileFromAnotherDeviceLoadsAsAFirstRunAndSurvivesOneSaveAsT
     EXPECT_EQ(GoldIn(MainPath(), firstDevice), -1);
 }
 
-TEST_F(SaveFileTest, AMainFileThatDoesNotParseFallsBackToTheBackupAndNeverReplacesIt) {
-    wallet.RegisterSaveData();
-    SaveWithGold(10);
-    SaveWithGold(11);  // main 11, backup 10
-    const auto backupBytes = engine::Files::ReadAll(BackupPath());
+// Main file 11 gold over backup 10, with a second record beside the wallet.
+class DamagedSaveTest : public SaveFileTest {
+protected:
+    void SetUp() override {
+        wallet.RegisterSaveData();
+        other.RegisterSaveData();
+        SaveWithGold(10);
+        SaveWithGold(11);
+        mainBytes = engine::Files::ReadAll(MainPath()).value();
+        backupBytes = engine::Files::ReadAll(BackupPath()).value();
+    }
 
-    const struct {
-        const char* what;
-        std::string content;
-    } damages[] = {{"garbage", "\x13\x37 not a save"}, {"empty, as a torn write leaves it", ""}};
-    for (const auto& damage : damages) {
-        SCOPED_TRACE(damage.what);
-        ASSERT_TRUE(engine::Files::WriteAll(MainPath(), damage.content));
+    // The container of the wallet's text beside the other record's.
+    static std::string Container(std::string walletText) {
+        SaveRecordTexts records;
+        records.Set("wallet", std::move(walletText));
+        records.Set("other", R"({"gold":0,"note":""})");
+        return EncodeSaveContainer(records);
+    }
+
+    // Puts the bytes in the main file's place, launches again and saves a change: the backup must
+    // be what loaded, and must still be there, untouched, after the save.
+    void ExpectTheBackupLoadsAndSurvives(const std::string& bytes) {
+        ASSERT_TRUE(engine::Files::WriteAll(MainPath(), bytes));
         WalletRecord& loaded = Relaunch();
         EXPECT_EQ(loaded.data.gold, 10);
-        EXPECT_TRUE(engine::Log::Contains(LogLevel::Warning, "trying its backup"));
-
         loaded.Change(12);
         SaveGameManager::I()->Save(true, true, true);
         EXPECT_EQ(engine::Files::ReadAll(BackupPath()), backupBytes);
         EXPECT_EQ(GoldIn(MainPath()), 12);
+    }
+
+    WalletRecord other{"other"};
+    std::string mainBytes;
+    std::string backupBytes;
+};
+
+TEST_F(DamagedSaveTest, ADamagedMainFileLoadsTheBackupAndNeverReplacesIt) {
+    const std::string plain = PlainOf(MainPath());
+    std::string changed = plain;
+    changed.replace(changed.find("11"), 2, "12");
+    std::mt19937 random(7);
+    std::string noise(300, '\0');
+    for (char& c : noise) c = static_cast<char>(random());
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+
+    const struct {
+        const char* what;
+        std::string plain;
+    } damages[] = {
+        {"nested 100,000 levels", deep},
+        {"a record nested 100,000 levels", Container(deep)},
+        {"an empty object", "{}"},
+        {"names that are not a list", R"({"_keys":"wallet","_values":["{}"]})"},
+        {"texts that are not texts", R"({"_keys":["wallet"],"_values":[{"gold":3}]})"},
+        {"lists of different lengths", R"({"_keys":["wallet","other"],"_values":["{}"]})"},
+        {"a member of its own", R"({"_keys":[],"_values":[],"_extra":1})"},
+        {"a record that is not JSON", Container(R"({"gold":)")},
+        {"a record of another kind", Container("[1,2]")},
+        {"a record that is a text", Container(R"("gold")")},
+        {"a text changed under its digest", changed},
+        {"truncated", plain.substr(0, plain.size() / 2)},
+        {"random bytes", noise},
+        {"empty, as a torn write leaves it", ""},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        engine::Log::ClearCapture();
+        ExpectTheBackupLoadsAndSurvives(Scrambled(damage.plain));
+        EXPECT_TRUE(engine::Log::Contains(LogLevel::Warning, "trying its backup"));
     }
     // Once the main file is a good save again, rotation resumes.
     WalletRecord& loaded = Relaunch();
     loaded.Change(13);
     SaveGameManager::I()->Save(true, true, true);
     EXPECT_EQ(GoldIn(BackupPath()), 12);
+}
+
+// The digest makes every single flipped bit damage, even where the text stays a valid record.
+TEST_F(DamagedSaveTest, EveryFlippedBitOfTheMainFileLoadsTheBackup) {
+    for (std::size_t bit = 0; bit < mainBytes.size() * 8; ++bit) {
+        SCOPED_TRACE("bit " + std::to_string(bit));
+        std::string flipped = mainBytes;
+        flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << (bit % 8)));
+        ExpectTheBackupLoadsAndSurvives(flipped);
+        if (HasFailure()) break;
+    }
+}
+
+// A file written before the digest existed is still a save.
+TEST_F(DamagedSaveTest, AContainerWithoutADigestStillLoads) {
+    ASSERT_TRUE(engine::Files::WriteAll(
+        MainPath(), Scrambled(R"({"_keys":["wallet"],"_values":["{\"gold\":33,\"note\":\"\"}"]})")));
+    EXPECT_EQ(Relaunch().data.gold, 33);
 }
 
 TEST_F(SaveFileTest, AMissingMainFileLoadsTheBackup) {
@@ -271,14 +349,85 @@ TEST_F(SaveFileTest, AFailedWriteIsLoggedAndRetriedByTheNextSaveWithoutANewChang
     // A folder where the file should be makes the write fail.
     fs::create_directory(MainPath());
     SaveWithGold(30);
-    EXPECT_TRUE(engine::Log::Contains(LogLevel::Error, "could not be written"));
+    EXPECT_TRUE(engine::Log::Contains(LogLevel::Error, MainPath().string() + ": Is a directory"));
     EXPECT_TRUE(wallet.DataChanged());
     EXPECT_TRUE(other.DataChanged());
+    const auto failure = SaveGameManager::I()->LastSaveFailure(kMain);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->path, MainPath().string());
+    EXPECT_EQ(failure->reason, "Is a directory");
 
     fs::remove(MainPath());
     SaveGameManager::I()->Save(true, true, true);
     EXPECT_EQ(GoldIn(MainPath()), 30);
     EXPECT_FALSE(wallet.DataChanged());
+    EXPECT_FALSE(SaveGameManager::I()->LastSaveFailure(kMain).has_value());
+}
+
+// Makes a file unreadable for this thread for as long as it lives: no read permission, and, when
+// the test runs as root, without the capabilities that let root read it anyway (capabilities
+// belong to a thread, so the rest of the process keeps them).
+class UnreadableFile {
+public:
+    explicit UnreadableFile(fs::path path) : path_(std::move(path)) {
+        fs::permissions(path_, fs::perms::none);
+        if (::geteuid() != 0) return;
+        capget(&header_, saved_);
+        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        lowered_ = capset(&header_, reduced) == 0;
+    }
+    ~UnreadableFile() {
+        if (lowered_) capset(&header_, saved_);
+        std::error_code error;
+        fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write, error);
+    }
+    UnreadableFile(const UnreadableFile&) = delete;
+    UnreadableFile& operator=(const UnreadableFile&) = delete;
+
+private:
+    static int capget(__user_cap_header_struct* header, __user_cap_data_struct* data) {
+        return static_cast<int>(::syscall(SYS_capget, header, data));
+    }
+    static int capset(__user_cap_header_struct* header, const __user_cap_data_struct* data) {
+        return static_cast<int>(::syscall(SYS_capset, header, data));
+    }
+
+    fs::path path_;
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2] = {};
+    bool lowered_ = false;
+};
+
+TEST_F(SaveFileTest, AnUnreadableMainFileLoadsTheBackupAndIsMovedAsideBeforeTheNextSave) {
+    wallet.RegisterSaveData();
+    SaveWithGold(60);
+    SaveWithGold(61);  // main 61, backup 60
+    const auto mainBytes = engine::Files::ReadAll(MainPath());
+    {
+        UnreadableFile unreadable(MainPath());
+        ASSERT_FALSE(engine::Files::ReadAll(MainPath()).has_value()) << "the file is still readable";
+        EXPECT_EQ(Relaunch().data.gold, 60);
+        EXPECT_TRUE(engine::Log::Contains(LogLevel::Error, "could not be read (Permission denied)"));
+        EXPECT_TRUE(engine::Files::Exists(MainPath()));
+
+        relaunched.back()->Change(62);
+        SaveGameManager::I()->Save(true, true, true);
+    }
+    const fs::path aside = h.dataFolder() / (kMain + ".unreadable");
+    EXPECT_TRUE(engine::Log::Contains(LogLevel::Error, "it was moved to " + aside.string()));
+    EXPECT_EQ(engine::Files::ReadAll(aside), mainBytes);
+    EXPECT_EQ(GoldIn(MainPath()), 62);
+    EXPECT_EQ(GoldIn(BackupPath()), 60);
+
+    // A second unreadable file never takes the first one's place.
+    {
+        UnreadableFile unreadable(MainPath());
+        Relaunch().Change(63);
+        SaveGameManager::I()->Save(true, true, true);
+    }
+    EXPECT_EQ(engine::Files::ReadAll(aside), mainBytes);
+    EXPECT_EQ(GoldIn(h.dataFolder() / (kMain + ".unreadable.2")), 62);
 }
 
 TEST_F(SaveFileTest, ASaveCutShortAtAnyStepLeavesTheOldOrTheNewSave) {

@@ -13,6 +13,7 @@
 #include "engine/testkit/Harness.h"
 #include "framework/core/SaveGameManager.h"
 #include "framework/core/TimeServer.h"
+#include "support/framework/TrackingTestKit.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/data/DailyRewardManager.h"
 #include "game/data/GlobalInfo.h"
@@ -381,6 +382,25 @@ TEST_F(DailyRewardManagerTest, UnreadableSavedTextStartsANewRecord) {
     EXPECT_EQ(daily.TimeFreeShakeDice(), 3);
 }
 
+// Saved lists longer than their tables keep the table's rows, with one warning per list.
+TEST_F(DailyRewardManagerTest, SavedListsLongerThanTheirTablesAreCutToTheirRows) {
+    At(DayOfYear(2021, 100));
+    std::string flags = "[false";
+    for (int i = 1; i < 5000; ++i) flags += ",false";
+    flags += "]";
+    engine::Log::ClearCapture();
+    DailyRewardManager& daily = *DailyRewardManager::I();
+    daily.SetData(R"({"CurrentDay":100,"StatusClaim":)" + flags + R"(,"StatusClaimBP_Normal":)" + flags +
+                  "}");
+    EXPECT_EQ(daily.data().StatusClaim.size(), 30u);
+    EXPECT_EQ(daily.StatusClaimBP_Normal().size(), 5u);
+    EXPECT_TRUE(engine::Log::Contains(
+        LogLevel::Warning, "dailyreward: 'StatusClaim' holds 5000 items, more than the 30 it may keep"));
+    EXPECT_TRUE(engine::Log::Contains(
+        LogLevel::Warning,
+        "dailyreward: 'StatusClaimBP_Normal' holds 5000 items, more than the 5 it may keep"));
+}
+
 TEST_F(DailyRewardManagerTest, NextResetRemainSecondsCountsToTheNextUtcMidnight) {
     const struct {
         DateTime now;
@@ -424,6 +444,7 @@ TEST_F(DailyCountersTest, TaskCountersRiseWithoutBoundAndAnnounceEachStep) {
 }
 
 TEST_F(DailyCountersTest, EveryTaskClaimIsReportedToAnalytics) {
+    testsupport::MakeTrackingReady(h);
     daily->ClaimDailyTask(0);
     daily->ClaimDailyTask(1);
     daily->ClaimDailyTask(1);
@@ -431,7 +452,7 @@ TEST_F(DailyCountersTest, EveryTaskClaimIsReportedToAnalytics) {
     EXPECT_TRUE(daily->GetClaimDailyTask(1));
     EXPECT_TRUE(daily->DataChanged());
     int prizes = 0;
-    for (const auto& event : engine::Sdk::Current().simulatedBackend().events()) {
+    for (const auto& event : testsupport::BackendEvents()) {
         if (event.name == "DAILY_TASK_PRIZE") {
             ++prizes;
             EXPECT_TRUE(event.parameters.empty());

@@ -236,6 +236,31 @@ TEST(GameDataRecordTest, ASavedLookTheFighterCannotShowLoadsAsTheBasicLook) {
     EXPECT_EQ(profile.GetCharacterSkin(1), 3);
 }
 
+// Flags beyond the row's lists index nothing: they are dropped, with one line for all fighters.
+TEST(GameDataRecordTest, FlagsBeyondTheRowsListsAreDroppedInOneLinePerKind) {
+    World world;
+    engine::Log::ClearCapture();
+    std::string many = "[true";
+    for (int i = 1; i < 400; ++i) many += ",true";
+    many += "]";
+    // Fighters 1 and 12: 4 skins and 2 hats each in the test table.
+    GameData& profile =
+        world.Load(R"({"CharacterProgress":[{"_Id":1,"_CurrentLevel":2,"statusSkin":)" + many +
+                   R"(,"statusSkinMask":)" + many + R"(},{"_Id":12,"statusSkin":)" + many + "}]}");
+    EXPECT_EQ(profile.FindCharacterProgress(1)->StatusSkin(), Flags({true, true, true, true}));
+    EXPECT_EQ(profile.FindCharacterProgress(1)->StatusSkinMask(), Flags({true, true}));
+    EXPECT_EQ(profile.FindCharacterProgress(12)->StatusSkin().size(), 4u);
+    std::vector<std::string> lines;
+    for (const auto& line : engine::Log::Captured()) {
+        if (line.message.find("flags than their rows") != std::string::npos) lines.push_back(line.message);
+    }
+    EXPECT_EQ(
+        lines,
+        (std::vector<std::string>{
+            "GameData: fighters 1, 12 held more skin flags than their rows have skins; the rest are dropped",
+            "GameData: fighter 1 held more hat flags than their rows have hats; the rest are dropped"}));
+}
+
 TEST(GameDataRecordTest, TextThatIsNotAProfileStartsANewPlayerAndSaysSo) {
     for (const char* text : {"not json", "[1,2,3]"}) {
         World world;
