@@ -11,9 +11,12 @@
 
 #include "engine/physics/Bounds.h"
 #include "engine/routine/Routine.h"
+#include "engine/scene/Ref.h"
 #include "framework/core/SingletonMono.h"
 
 namespace game {
+
+class BaseCharacter;
 
 class BattleManager : public brume::SingletonMono<BattleManager> {
 public:
@@ -31,6 +34,11 @@ public:
 
     // The arena's playing extents (empty until a battle is loaded); fighters read the floor from it.
     const engine::Bounds& MapBound() const { return mMapBound; }
+
+    // The two fighters of the fight, set when the battle is loaded; the player's input snapshot
+    // takes the touch controls only while it belongs to PlayerCharacter.
+    engine::Ref<BaseCharacter> PlayerCharacter;
+    engine::Ref<BaseCharacter> EnemyCharacter;
 
 private:
     // The steps after the arena is gone; they use nothing of the (destroyed) manager.
