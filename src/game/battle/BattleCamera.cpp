@@ -12,6 +12,7 @@
 #include "game/battle/MapInfo.h"
 #include "game/data/GlobalInfo.h"
 #include "game/shell/GameManager.h"
+#include "game/ui/battle/BattleMenu.h"
 
 namespace game {
 namespace {
@@ -40,6 +41,18 @@ void BattleCamera::Start() {
     if (engine::Camera* main = mMainCamera.get()) {
         main->SetOrthographicSize(GameManager::CameraOrthoDefaultSize());
     }
+}
+
+void BattleCamera::OnEnable() {
+    BattleMenu::EventUpdateBlackSceenP1.Add(
+        this, [this](bool on, engine::Transform* body) { UpdateBlackSceenP1(on, body); });
+    BattleMenu::EventUpdateBlackSceenP2.Add(
+        this, [this](bool on, engine::Transform* body) { UpdateBlackSceenP2(on, body); });
+}
+
+void BattleCamera::OnDisable() {
+    BattleMenu::EventUpdateBlackSceenP1.Remove(this);
+    BattleMenu::EventUpdateBlackSceenP2.Remove(this);
 }
 
 void BattleCamera::Init(MapInfo* map) {

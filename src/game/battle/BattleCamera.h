@@ -75,6 +75,9 @@ public:
     BaseCharacter* mP2() const;
 
 protected:
+    // While enabled it listens to the battle screen's black-screen events.
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
 

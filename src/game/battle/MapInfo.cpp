@@ -7,14 +7,9 @@
 #include "game/battle/ArenaExtents.h"
 #include "game/battle/BattleCamera.h"
 #include "game/services/GameRemoteConfig.h"
+#include "game/ui/battle/BattleMenu.h"
 
 namespace game {
-namespace {
-
-// PENDING-MERGE: the battle screen's IsUltimateP1 / IsUltimateP2.
-bool AnUltimateRuns() { return false; }
-
-}  // namespace
 
 void MapInfo::Start() {
     if (engine::SceneObject* snow = FX_Snow_01.get()) snow->SetActive(GameRemoteConfig::I()->IsEventNoel);
@@ -52,6 +47,20 @@ engine::BoxCollider2D* MapInfo::AddCollider(engine::SceneObject& parent, const c
     box->SetSize(size);
     box->SetOffset(offset);
     return box;
+}
+
+void MapInfo::OnEnable() {
+    BattleMenu::EventUpdateX2Damge.Add(this, [this] { UpdateX2Damge(); });
+    BattleMenu::EventUpdateBlackSceenP1.Add(
+        this, [this](bool on, engine::Transform* body) { UpdateBlackSceenP1(on, body); });
+    BattleMenu::EventUpdateBlackSceenP2.Add(
+        this, [this](bool on, engine::Transform* body) { UpdateBlackSceenP2(on, body); });
+}
+
+void MapInfo::OnDisable() {
+    BattleMenu::EventUpdateX2Damge.Remove(this);
+    BattleMenu::EventUpdateBlackSceenP1.Remove(this);
+    BattleMenu::EventUpdateBlackSceenP2.Remove(this);
 }
 
 void MapInfo::Update() { FollowCamera(); }
@@ -93,7 +102,7 @@ engine::Routine MapInfo::CutInRoutine(engine::Ref<engine::SceneObject> cutIn, bo
         SetAllActive(mapEffects, false);
         co_return;
     }
-    co_await engine::WaitUntil([] { return !AnUltimateRuns(); });
+    co_await engine::WaitUntil([] { return !BattleMenu::IsUltimateP1 && !BattleMenu::IsUltimateP2; });
     SetAllActive(mapObjs, true);
     SetAllActive(mapEffects, true);
 }

@@ -66,6 +66,9 @@ public:
     void UpdateBlackSceenP2(bool on, engine::Transform* body);
 
 protected:
+    // While enabled it listens to the battle screen's double-damage and black-screen events.
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
 

@@ -11,6 +11,7 @@
 #include "game/battle/MapFogSetting.h"
 #include "game/battle/UpdatePosIndicatorArrow.h"
 #include "game/services/GameRemoteConfig.h"
+#include "game/ui/battle/BattleMenu.h"
 
 namespace game {
 namespace {
@@ -257,6 +258,60 @@ TEST(MapInfoTest, ACutInShowsBesideTheCameraOnTheSideTheBodyFacesAndHidesTheDeco
     EXPECT_FLOAT_EQ(map.Cutscene_UltiSkill_P2->transform().localPosition().y, rig.y);
     for (const auto& decor : map.mapObjs) EXPECT_FALSE(decor->activeSelf());
     for (const auto& effect : map.mapEffects) EXPECT_FALSE(effect->activeSelf());
+}
+
+// Both ultimates overlapping: the first one's end keeps the decor hidden until the second ends too.
+TEST(MapInfoTest, TheDecorReturnsOnlyOnceBothUltimatesHaveEnded) {
+    Fight f(kHarbor);
+    MapInfo& map = f.map();
+    engine::Transform* p1 = ArenaWorld::player()->bodyTrans();
+    engine::Transform* p2 = ArenaWorld::opponent()->bodyTrans();
+    auto decorShown = [&] {
+        for (const auto& decor : map.mapObjs) {
+            if (!decor->activeSelf()) return false;
+        }
+        return map.mapEffects.front()->activeSelf();
+    };
+    BattleMenu::IsUltimateP1 = true;
+    BattleMenu::EventUpdateBlackSceenP1.Invoke(true, p1);
+    f.world.harness().Tick();
+    BattleMenu::IsUltimateP2 = true;
+    BattleMenu::EventUpdateBlackSceenP2.Invoke(true, p2);
+    f.world.harness().Tick();
+    EXPECT_TRUE(map.Cutscene_UltiSkill_P1->activeSelf());
+    EXPECT_TRUE(map.Cutscene_UltiSkill_P2->activeSelf());
+
+    BattleMenu::IsUltimateP1 = false;
+    BattleMenu::EventUpdateBlackSceenP1.Invoke(false, p1);
+    f.world.harness().RunFrames(10);
+    EXPECT_FALSE(map.Cutscene_UltiSkill_P1->activeSelf());
+    EXPECT_FALSE(decorShown());
+
+    BattleMenu::IsUltimateP2 = false;
+    BattleMenu::EventUpdateBlackSceenP2.Invoke(false, p2);
+    f.world.harness().Tick();
+    EXPECT_FALSE(map.Cutscene_UltiSkill_P2->activeSelf());
+    EXPECT_TRUE(decorShown());
+    // The camera heard the same events: the opponent's backdrop faded in and out again.
+    f.world.harness().RunFrames(20);
+    EXPECT_FLOAT_EQ(f.camera().CutScene_BG_P2->color().a, 0.0f);
+}
+
+TEST(MapInfoTest, DoubleDamageShowsItsEffectAndAGoneArenaHearsNothing) {
+    Fight f(kDojo);
+    BattleMenu::EventUpdateX2Damge.Invoke();
+    EXPECT_TRUE(f.map().VFX_X2_Damage->activeSelf());
+    BattleMenu::IsUltimateP2 = true;
+    BattleMenu::EventUpdateBlackSceenP2.Invoke(true, ArenaWorld::opponent()->bodyTrans());
+    f.world.harness().RunFrames(3);
+    EXPECT_GT(f.camera().CutScene_BG_P2->color().a, 0.0f);
+
+    f.world.runtime().scenes().UnloadSceneAsync(ArenaSceneBuildIndex(kDojo));
+    f.world.harness().RunFrames(2);
+    ASSERT_EQ(ArenaWorld::map(), nullptr);
+    BattleMenu::EventUpdateX2Damge.Invoke();
+    BattleMenu::EventUpdateBlackSceenP1.Invoke(true, nullptr);
+    f.world.harness().Tick();
 }
 
 TEST(IndicatorArrowTest, KeepsItsHeightAboveTheTargetAndItsOwnXAndZ) {
