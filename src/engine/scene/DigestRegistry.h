@@ -49,6 +49,11 @@ public:
 
     // Folding every frame's digest into the chain, from the next frame end on.
     void SetTracking(bool tracking) { tracking_ = tracking; }
+    // Starts the chain again from its fixed start value, with no frame tracked.
+    void RestartChain() {
+        chain_ = StateDigest::kSeed;
+        framesTracked_ = 0;
+    }
     bool tracking() const { return tracking_; }
     // The chain of the frames tracked so far (a fixed start value before the first).
     std::uint64_t chain() const { return chain_; }

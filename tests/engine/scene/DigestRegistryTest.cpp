@@ -108,6 +108,23 @@ TEST(DigestRegistryTest, TrackedChainTellsApartRunsThatMeetAgain) {
     EXPECT_EQ(chainOf(0), straight);
 }
 
+TEST(DigestRegistryTest, ARestartedChainIsTheChainOfTheFramesSinceTheRestart) {
+    testkit::Harness h(5);
+    Counter* a = MakeCounter("a", 1);
+    auto& registry = DigestRegistry::Current();
+    registry.Add(*a, *a);
+    registry.SetTracking(true);
+    h.Tick();
+    const std::uint64_t afterOne = registry.chain();
+    h.Tick();
+    registry.RestartChain();
+    EXPECT_EQ(registry.chain(), StateDigest::kSeed);
+    EXPECT_EQ(registry.framesTracked(), 0);
+    h.Tick();
+    EXPECT_EQ(registry.framesTracked(), 1);
+    EXPECT_NE(registry.chain(), afterOne);  // the third frame's state, not the first's
+}
+
 TEST(DigestRegistryTest, CosmeticStreamRepeatsWithTheSeedAndIsNotTheDecidingOne) {
     const auto draws = [](std::uint64_t seed) {
         testkit::Harness h(seed);
