@@ -1,5 +1,7 @@
 #include "app/HeadlessFight.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "app/GameBoot.h"
@@ -167,10 +169,10 @@ FightResult HeadlessFight::Run(const std::function<void(int frame)>& afterFrame)
     ScriptedInputDriver driver(*player(), *opponent());
     int frame = 0;
     while (knockedOut_ == 0) {
-        if (frame >= kTimeLimitFrames) {
-            throw RunError("no knock-out after 10 minutes of game time (" + playerName_ + " vs " +
-                           opponentName_ + " in arena " + std::to_string(setup_.arena) + ", seed " +
-                           std::to_string(setup_.seed) + ")");
+        if (frame >= setup_.timeLimitFrames) {
+            throw RunError(fmt::format(
+                "no knock-out after {:g} minutes of game time ({} vs {} in arena {}, seed {})",
+                setup_.timeLimitFrames / 3600.0, playerName_, opponentName_, setup_.arena, setup_.seed));
         }
         driver.Step();
         Tick();

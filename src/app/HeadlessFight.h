@@ -23,11 +23,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/Runtime.h"
-
-namespace game {
-class BaseCharacter;
-class BattleInfo;
-}  // namespace game
+#include "game/battle/BaseCharacter.h"
 
 namespace duel {
 
@@ -36,6 +32,7 @@ struct FightSetup {
     int p2 = 0;
     int arena = 0;  // row of the arena table
     std::uint64_t seed = 1;
+    int timeLimitFrames = 10 * 60 * 60;  // ten minutes of game time without a knock-out is an error
 };
 
 struct FightResult {
@@ -50,7 +47,6 @@ struct FightResult {
 class HeadlessFight {
 public:
     static constexpr int kCheckpointEvery = 60;
-    static constexpr int kTimeLimitFrames = 10 * 60 * 60;  // ten minutes of game time
     // Double damage comes 30 seconds and one frame after the fight starts.
     static constexpr int kDoubleDamageFrame = 30 * 60 + 1;
 
@@ -64,7 +60,7 @@ public:
     // Loads the arena and the battle; throws RunError when they do not load.
     void Load();
     // Starts the fight and runs it to the knock-out, calling `afterFrame` after every frame of it;
-    // throws RunError when ten minutes of game time pass without one.
+    // throws RunError when the setup's time limit passes without one.
     FightResult Run(const std::function<void(int frame)>& afterFrame = {});
     // Leaves the fight as the result screens do: the battle is unloaded and the arena scene gone.
     void Unload();

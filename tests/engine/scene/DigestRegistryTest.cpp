@@ -108,21 +108,24 @@ TEST(DigestRegistryTest, TrackedChainTellsApartRunsThatMeetAgain) {
     EXPECT_EQ(chainOf(0), straight);
 }
 
-TEST(DigestRegistryTest, ARestartedChainIsTheChainOfTheFramesSinceTheRestart) {
-    testkit::Harness h(5);
-    Counter* a = MakeCounter("a", 1);
-    auto& registry = DigestRegistry::Current();
-    registry.Add(*a, *a);
-    registry.SetTracking(true);
-    h.Tick();
-    const std::uint64_t afterOne = registry.chain();
-    h.Tick();
-    registry.RestartChain();
-    EXPECT_EQ(registry.chain(), StateDigest::kSeed);
-    EXPECT_EQ(registry.framesTracked(), 0);
-    h.Tick();
-    EXPECT_EQ(registry.framesTracked(), 1);
-    EXPECT_NE(registry.chain(), afterOne);  // the third frame's state, not the first's
+// A simulation restarted after any number of frames digests as one started on the first frame.
+TEST(DigestRegistryTest, ARestartedChainCountsFramesFromTheRestart) {
+    const auto chainAfter = [](int framesBefore) {
+        testkit::Harness h(5);
+        Counter* a = MakeCounter("a", 1);
+        auto& registry = DigestRegistry::Current();
+        registry.Add(*a, *a);
+        registry.SetTracking(true);
+        h.RunFrames(framesBefore);
+        registry.RestartChain();
+        h.runtime().SetSeed(9);
+        EXPECT_EQ(registry.chain(), StateDigest::kSeed);
+        EXPECT_EQ(registry.framesTracked(), 0);
+        h.RunFrames(3);
+        EXPECT_EQ(registry.framesTracked(), 3);
+        return registry.chain();
+    };
+    EXPECT_EQ(chainAfter(0), chainAfter(7));
 }
 
 TEST(DigestRegistryTest, CosmeticStreamRepeatsWithTheSeedAndIsNotTheDecidingOne) {
