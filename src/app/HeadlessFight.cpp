@@ -88,6 +88,8 @@ void HeadlessFight::PlaceArena() {
         game::GlobalInfo::GetMap_ID = setup_.arena;
         return;
     }
+    // Set only when it differs: a profile that changes is saved at the next periodic save.
+    if (game::GameData::I()->GetMiniMap() == setup_.arena) return;
     savedMiniMap_ = game::GameData::I()->GetMiniMap();
     game::GameData::I()->SetMiniMap(setup_.arena);
 }
@@ -162,33 +164,47 @@ void HeadlessFight::Release() {
     opponent()->SetIsPause(false);
 }
 
-FightResult HeadlessFight::Run(const std::function<void(int frame)>& afterFrame) {
+void HeadlessFight::Start() {
     InstallPanels();
     RunFor(0.5);
     Release();
-    ScriptedInputDriver driver(*player(), *opponent());
-    int frame = 0;
-    while (knockedOut_ == 0) {
-        if (frame >= setup_.timeLimitFrames) {
-            throw RunError(fmt::format(
-                "no knock-out after {:g} minutes of game time ({} vs {} in arena {}, seed {})",
-                setup_.timeLimitFrames / 3600.0, playerName_, opponentName_, setup_.arena, setup_.seed));
-        }
-        driver.Step();
-        Tick();
-        ++frame;
-        if (frame == kDoubleDamageFrame && knockedOut_ == 0 && !game::GlobalInfo::IsMultipDame) {
-            game::GlobalInfo::IsMultipDame = true;
-            game::BattleMenu::EventUpdateX2Damge.Invoke();
-        }
-        if (afterFrame) afterFrame(frame);
+    driver_ = std::make_unique<ScriptedInputDriver>(*player(), *opponent());
+    frame_ = 0;
+}
+
+bool HeadlessFight::Step() {
+    if (knockedOut_ != 0) return false;
+    if (frame_ >= setup_.timeLimitFrames) {
+        throw RunError(fmt::format(
+            "no knock-out after {:g} minutes of game time ({} vs {} in arena {}, seed {})",
+            setup_.timeLimitFrames / 3600.0, playerName_, opponentName_, setup_.arena, setup_.seed));
     }
+    driver_->Step();
+    Tick();
+    ++frame_;
+    if (frame_ == kDoubleDamageFrame && knockedOut_ == 0 && !game::GlobalInfo::IsMultipDame) {
+        game::GlobalInfo::IsMultipDame = true;
+        game::BattleMenu::EventUpdateX2Damge.Invoke();
+    }
+    return knockedOut_ == 0;
+}
+
+FightResult HeadlessFight::Result() const {
     FightResult result;
     result.winner = knockedOut_ == 1 ? 2 : 1;
-    result.koFrame = frame;
+    result.koFrame = frame_;
     result.hash = engine::DigestRegistry::Current().chain();
     result.checkpoints = checkpoints_;
     return result;
+}
+
+FightResult HeadlessFight::Run(const std::function<void(int frame)>& afterFrame) {
+    Start();
+    for (bool fighting = true; fighting;) {
+        fighting = Step();
+        if (afterFrame) afterFrame(frame_);
+    }
+    return Result();
 }
 
 void HeadlessFight::Unload() {

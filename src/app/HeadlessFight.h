@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@
 #include "game/battle/BaseCharacter.h"
 
 namespace duel {
+
+class ScriptedInputDriver;
 
 struct FightSetup {
     int p1 = 0;  // fighter ids of the player's and the opponent's side
@@ -62,6 +65,11 @@ public:
     // Starts the fight and runs it to the knock-out, calling `afterFrame` after every frame of it;
     // throws RunError when the setup's time limit passes without one.
     FightResult Run(const std::function<void(int frame)>& afterFrame = {});
+    // The same in pieces: the start (the panels, the battle screen's wait, the release), then one
+    // frame of the fight per Step until it answers false (knocked out), then the result.
+    void Start();
+    bool Step();
+    FightResult Result() const;
     // Leaves the fight as the result screens do: the battle is unloaded and the arena scene gone.
     void Unload();
 
@@ -86,6 +94,8 @@ private:
     std::optional<std::int32_t> savedMiniMap_;  // the profile's arena, given back at the unload
     engine::Ref<game::BaseCharacter> player_;
     engine::Ref<game::BaseCharacter> opponent_;
+    std::unique_ptr<ScriptedInputDriver> driver_;
+    int frame_ = 0;       // frames of the fight so far
     int knockedOut_ = 0;  // the side whose health reached 0 first
     std::vector<std::uint64_t> checkpoints_;
 };
