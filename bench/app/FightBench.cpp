@@ -11,7 +11,7 @@
 //   BM_AutoSave*        the periodic 5-second save of the booted game's records: the check that
 //                       finds nothing changed (what a fight pays every 300 frames) and a full write.
 //
-// Read the rows as ratios: `x_realtime` is simulated time over wall time; the auto-save check's
+// Read the rows as ratios: `sim_seconds` (per second) is simulated time over wall time; the auto-save check's
 // cost, spread over the 300 frames between two saves, compares with a battle frame.
 
 #include <benchmark/benchmark.h>
@@ -128,7 +128,7 @@ void RunFights(benchmark::State& state, bool timeTheLoad) {
     }
     state.counters["fight_frames"] =
         benchmark::Counter(static_cast<double>(fightFrames), benchmark::Counter::kIsRate);
-    state.counters["x_realtime"] =
+    state.counters["sim_seconds"] =
         benchmark::Counter(static_cast<double>(fightFrames) / kFramesPerSecond, benchmark::Counter::kIsRate);
 }
 

@@ -9,8 +9,10 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/DigestRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/core/TranformExtensions.h"
 #include "game/battle/BaseCharacter.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/UpdatePosIndicatorArrow.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/data/ConfigMap.h"
 #include "game/data/DailyRewardManager.h"
@@ -45,6 +47,14 @@ float StartingEnergyFactor(bool player) {
     const float amount =
         boosters && kEnergy < boosters->rowCount() ? boosters->records[kEnergy].amountPercent : 0.0f;
     return std::clamp(0.5f + amount, 0.0f, 1.0f);
+}
+
+void ShowIndicatorArrow(game::BaseCharacter& fighter) {
+    game::UpdatePosIndicatorArrow* arrow = fighter.IndicatorArrow.get();
+    engine::SceneObject* model = fighter.model();
+    if (arrow == nullptr || model == nullptr) return;
+    arrow->gameObject().SetActive(true);
+    arrow->SetTarget(brume::TranformExtensions::FindDeepChild(&model->transform(), "Character1_Hips"));
 }
 
 }  // namespace
@@ -159,7 +169,12 @@ void HeadlessFight::InstallPanels() {
     }
 }
 
+// The battle screen's start: the markers over the fighters when both are the same character, then
+// the fighters let go.
 void HeadlessFight::Release() {
+    if (player()->CharacterId() == opponent()->CharacterId()) {
+        for (game::BaseCharacter* fighter : {player(), opponent()}) ShowIndicatorArrow(*fighter);
+    }
     player()->SetIsPause(false);
     opponent()->SetIsPause(false);
 }
