@@ -70,7 +70,8 @@ HeadlessFight::HeadlessFight(engine::Runtime& runtime, FightSetup setup) : runti
     }
 }
 
-HeadlessFight::~HeadlessFight() = default;
+// A fight that stopped half-way still gives the profile its story arena back before the run saves.
+HeadlessFight::~HeadlessFight() { RestoreArena(); }
 
 void HeadlessFight::Tick() {
     runtime_.Tick(engine::FrameClock::kDefaultFrame);

@@ -91,7 +91,7 @@ private:
     FightSetup setup_;
     std::string playerName_;
     std::string opponentName_;
-    std::optional<std::int32_t> savedMiniMap_;  // the profile's arena, given back at the unload
+    std::optional<std::int32_t> savedMiniMap_;  // the profile's arena, given back at the unload or the end
     engine::Ref<game::BaseCharacter> player_;
     engine::Ref<game::BaseCharacter> opponent_;
     std::unique_ptr<ScriptedInputDriver> driver_;

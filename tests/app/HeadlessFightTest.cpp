@@ -70,6 +70,14 @@ TEST(HeadlessFightTest, TheProfilesStoryArenaIsGivenBackAfterTheFight) {
     fight.Run();
     fight.Unload();
     EXPECT_EQ(game::GameData::I()->GetMiniMap(), 1);
+    // Also when the fight stops half-way.
+    {
+        HeadlessFight stopped(game.boot().runtime(), {3, 4, 2, 3, 10});
+        stopped.Load();
+        EXPECT_EQ(game::GameData::I()->GetMiniMap(), 2);
+        EXPECT_THROW(stopped.Run(), RunError);
+    }
+    EXPECT_EQ(game::GameData::I()->GetMiniMap(), 1);
 }
 
 }  // namespace

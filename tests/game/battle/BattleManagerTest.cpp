@@ -180,6 +180,17 @@ TEST(BattleManagerTest, UnloadRemovesTheArenaThatWasLoadedAndHidesTheFighters) {
     EXPECT_EQ(ArenaWorld::manager(), nullptr);
 }
 
+// An arena whose battle never loaded is still taken away: the manager's own scene.
+TEST(BattleManagerTest, UnloadWithoutALoadedBattleRemovesTheManagersOwnScene) {
+    ArenaWorld w;
+    ASSERT_TRUE(w.LoadArena(2));
+    GameData::I()->SetMiniMap(0);
+    EXPECT_EQ(ArenaWorld::manager()->loadedArena(), std::nullopt);
+    GameManager::I()->StartCoroutine(ArenaWorld::manager()->UnloadBattle());
+    w.harness().RunFrames(4);
+    EXPECT_EQ(w.runtime().scenes().GetSceneByBuildIndex(ArenaSceneBuildIndex(2)), nullptr);
+}
+
 // Without an arena the accessors find nothing and make nothing.
 TEST(BattleManagerTest, WithNoArenaLoadedNothingIsFoundOrMade) {
     ArenaWorld w;
