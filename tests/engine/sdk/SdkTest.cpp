@@ -252,11 +252,7 @@ TEST(ConfigValueTest, ConversionsOfTheServiceText) {
 
 TEST_F(SdkTest, AnalyticsAndAttributionEventsAreRecordedAndAppendedAsJsonLines) {
     backend.SetUserId("player-1");
-    VariantMap parameters;
-    parameters.Set("level", 3);
-    parameters.Set("ratio", 0.1f);
-    parameters.Set("mode", std::string("story"));
-    backend.LogEvent("level_start", parameters);
+    backend.LogEvent("level_start", {{"level", std::int64_t{3}}, {"ratio", 0.1}, {"mode", std::string("story")}});
     backend.SetAnalyticsCollectionEnabled(false);
     backend.LogEvent("dropped");  // collection off: not kept
     backend.SetAnalyticsCollectionEnabled(true);

@@ -102,8 +102,9 @@ std::string ReportName(const engine::AnalyticsEvent& event) {
     return std::get<std::string>(event.parameters.Get("name"));
 }
 
+// Sent as a float, which the backend takes widened.
 float ReportTime(const engine::AnalyticsEvent& event) {
-    return std::get<float>(event.parameters.Get("time"));
+    return static_cast<float>(std::get<double>(event.parameters.Get("time")));
 }
 
 class CanvasManagerTest : public ::testing::Test {
