@@ -21,6 +21,8 @@ struct AdUnitScript {
     int shownFrames = 30;
     Reward reward = Reward::Granted;
     RewardTiming rewardTiming = RewardTiming::BeforeHide;
+    // After the hide: this many frames after it (scripted by tests only; device.json keeps 1).
+    int rewardDelayFrames = 1;
     // The player taps the advertisement one frame after it is displayed (a banner: after it shows).
     bool clicked = false;
     // Revenue paid for each impression (in the displayed frame; for a banner, when it shows), with

@@ -102,7 +102,7 @@ void SimulatedAdMediation::Show(AdFormat format, const std::string& unitId) {
     Notify(hideFrame, [this, format, unitId] {
         if (listener_.onHidden) listener_.onHidden(format, unitId);
     });
-    if (grants && !rewardFirst) Notify(hideFrame + 1, reward);
+    if (grants && !rewardFirst) Notify(hideFrame + std::max(1, script.rewardDelayFrames), reward);
 }
 
 void SimulatedAdMediation::NotifyImpression(AdFormat format, const std::string& unitId,
