@@ -19,7 +19,8 @@ namespace engine {
 
 class WebRequest final : public AsyncOperation {
 public:
-    WebRequest(std::string url, double timeoutSeconds, std::optional<std::filesystem::path> file = std::nullopt)
+    WebRequest(std::string url, double timeoutSeconds,
+               std::optional<std::filesystem::path> file = std::nullopt)
         : url_(std::move(url)), timeoutSeconds_(timeoutSeconds), file_(std::move(file)) {}
 
     const std::string& url() const { return url_; }

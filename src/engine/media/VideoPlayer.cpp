@@ -40,8 +40,8 @@ void VideoPlayer::StartPreparing() {
 void VideoPlayer::Prepare() {
     if (state_ != State::Idle) return;
     if (!isActiveAndEnabled() || url_.empty()) {
-        Log::Once(LogLevel::Warning, "Video player on " + gameObject().name() + " cannot prepare: " +
-                                         (url_.empty() ? "no address" : "disabled"));
+        Log::Once(LogLevel::Warning, "Video player on " + gameObject().name() +
+                                         " cannot prepare: " + (url_.empty() ? "no address" : "disabled"));
         return;
     }
     StartPreparing();

@@ -23,7 +23,6 @@
 
 namespace engine {
 
-
 class VideoPlayer : public Component {
 public:
     enum class AudioOutputMode { None, AudioSource };
@@ -38,7 +37,9 @@ public:
     bool isPrepared() const { return state_ == State::Prepared || state_ == State::Playing; }
     void Play();
     void Stop();
-    bool isPlaying() const { return state_ == State::Playing || (state_ == State::Preparing && playWhenPrepared_); }
+    bool isPlaying() const {
+        return state_ == State::Playing || (state_ == State::Preparing && playWhenPrepared_);
+    }
     // Unscaled seconds into the clip.
     double time() const { return time_; }
 

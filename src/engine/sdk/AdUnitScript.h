@@ -10,8 +10,8 @@
 namespace engine {
 
 struct AdUnitScript {
-    enum class Fill { Filled, NoFill, Silent };       // Silent: a load never answers
-    enum class Display { Shown, Fails, Silent };      // Silent: a show neither displays nor fails
+    enum class Fill { Filled, NoFill, Silent };   // Silent: a load never answers
+    enum class Display { Shown, Fails, Silent };  // Silent: a show neither displays nor fails
     enum class Reward { Granted, Skipped };
     enum class RewardTiming { BeforeHide, AfterHide };
 

@@ -49,15 +49,15 @@ void SimulatedAttribution::RecordCrossPromoteImpression(std::string promotedAppI
     calls_.Record("RecordCrossPromoteImpression", {std::move(promotedAppId), std::move(campaign)});
 }
 
-void SimulatedAttribution::AttributeAndOpenStore(std::string promotedAppId, std::string campaign,
-                                                 AttributionValues,
-                                                 std::function<void(const std::string& link)> onStoreLinkGenerated) {
+void SimulatedAttribution::AttributeAndOpenStore(
+    std::string promotedAppId, std::string campaign, AttributionValues,
+    std::function<void(const std::string& link)> onStoreLinkGenerated) {
     calls_.Record("AttributeAndOpenStore", {promotedAppId, std::move(campaign)});
     if (!onStoreLinkGenerated) return;
     std::string link = storeLink_ ? *storeLink_ : kStoreLinkPrefix + promotedAppId;
-    delivery_.OnWorker(ReplyDelay::Frames(1), [link = std::move(link), callback = std::move(onStoreLinkGenerated)] {
-        callback(link);
-    });
+    delivery_.OnWorker(
+        ReplyDelay::Frames(1),
+        [link = std::move(link), callback = std::move(onStoreLinkGenerated)] { callback(link); });
 }
 
 }  // namespace engine

@@ -35,7 +35,9 @@ const char* ReasonName(FetchFailureReason reason) {
 }  // namespace
 
 SimulatedMobileBackend::SimulatedMobileBackend(SdkDelivery& delivery, std::string installationId)
-    : delivery_(delivery), installationId_(std::move(installationId)), messagingToken_("messaging-" + installationId_) {}
+    : delivery_(delivery),
+      installationId_(std::move(installationId)),
+      messagingToken_("messaging-" + installationId_) {}
 
 TaskPtr<DependencyStatus> SimulatedMobileBackend::CheckDependencies() {
     calls_.Record("CheckDependencies");
@@ -214,19 +216,21 @@ void SimulatedMobileBackend::SetMessagingListener(MessagingListener listener) {
     std::vector<MessagingNotice> held;
     held.swap(heldMessaging_);
     for (MessagingNotice& notice : held) {
-        delivery_.OnWorker(ReplyDelay::Frames(1),
-                           [this, notice = std::move(notice)]() mutable { DeliverMessaging(std::move(notice)); });
+        delivery_.OnWorker(ReplyDelay::Frames(1), [this, notice = std::move(notice)]() mutable {
+            DeliverMessaging(std::move(notice));
+        });
     }
 }
 
 void SimulatedMobileBackend::SendMessagingToken(std::string token, ReplyDelay delay) {
     tokenSent_ = true;
-    delivery_.OnWorker(delay, [this, token = std::move(token)]() mutable { DeliverMessaging(std::move(token)); });
+    delivery_.OnWorker(delay,
+                       [this, token = std::move(token)]() mutable { DeliverMessaging(std::move(token)); });
 }
 
 void SimulatedMobileBackend::SendMessage(MessagingMessage message, ReplyDelay delay) {
-    delivery_.OnWorker(delay,
-                       [this, message = std::move(message)]() mutable { DeliverMessaging(std::move(message)); });
+    delivery_.OnWorker(
+        delay, [this, message = std::move(message)]() mutable { DeliverMessaging(std::move(message)); });
 }
 
 void SimulatedMobileBackend::DeliverMessaging(MessagingNotice notice) {

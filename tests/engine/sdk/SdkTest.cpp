@@ -253,7 +253,8 @@ TEST(ConfigValueTest, ConversionsOfTheServiceText) {
 
 TEST_F(SdkTest, AnalyticsAndAttributionEventsAreRecordedAndAppendedAsJsonLines) {
     backend.SetUserId("player-1");
-    backend.LogEvent("level_start", {{"level", std::int64_t{3}}, {"ratio", 0.1}, {"mode", std::string("story")}});
+    backend.LogEvent("level_start",
+                     {{"level", std::int64_t{3}}, {"ratio", 0.1}, {"mode", std::string("story")}});
     backend.SetAnalyticsCollectionEnabled(false);
     backend.LogEvent("dropped");  // collection off: not kept
     backend.SetAnalyticsCollectionEnabled(true);
@@ -318,7 +319,8 @@ protected:
         listener.onRewardReceived = [this](const std::string& unit) { Note("reward", unit); };
         listener.onClicked = [this](AdFormat, const std::string& unit) { Note("clicked", unit); };
         listener.onRevenuePaid = [this](AdFormat, const std::string& unit, const AdInfo* info) {
-            Note("revenue", unit + " " + std::to_string(info->revenue).substr(0, 4) + " " + info->networkName);
+            Note("revenue",
+                 unit + " " + std::to_string(info->revenue).substr(0, 4) + " " + info->networkName);
         };
         sdk.adMediation().SetListener(std::move(listener));
     }
@@ -464,8 +466,8 @@ TEST_F(SdkTest, MessagingNoticesComeOnAWorkerAndWaitForAListener) {
     backend.SendMessagingToken("refreshed", ReplyDelay::Frames(2));
     run(3);
     const std::string token = "messaging-installation-" + h.device().deviceUniqueIdentifier();
-    EXPECT_EQ(notices.lines(),
-              (std::vector<std::string>{"token " + token + " @4", "message campaign gold @4", "token refreshed @7"}));
+    EXPECT_EQ(notices.lines(), (std::vector<std::string>{"token " + token + " @4", "message campaign gold @4",
+                                                         "token refreshed @7"}));
     EXPECT_EQ(notices.onMain(), 0);
 }
 
@@ -486,8 +488,9 @@ TEST_F(SdkTest, AttributionDeliversConversionDataAfterStartAndAnswersATapWithASt
     h.Tick();
     notices.Stamp(Time::frameCount());
     EXPECT_EQ(notices.lines(),
-              (std::vector<std::string>{std::string("conversion ") + SimulatedAttribution::kOrganicConversionData + " @3",
-                                        std::string("link ") + SimulatedAttribution::kStoreLinkPrefix + "org.other.game @3"}));
+              (std::vector<std::string>{
+                  std::string("conversion ") + SimulatedAttribution::kOrganicConversionData + " @3",
+                  std::string("link ") + SimulatedAttribution::kStoreLinkPrefix + "org.other.game @3"}));
     EXPECT_EQ(notices.onMain(), 0);
     EXPECT_EQ(attribution.uninstallToken(), "token");
     EXPECT_EQ(attribution.calls().Count("RecordCrossPromoteImpression"), 1u);

@@ -116,7 +116,8 @@ TEST_F(AnalyticsBackEndsTest, NoticesFromTheBackendsThreadsAreHandledOnTheMainTh
     EXPECT_EQ(Attribution().uninstallToken(), "refreshed");
 
     // The conversion data the attribution service delivered after its start is kept.
-    EXPECT_EQ(AttributionAnalytics::GetConversionData(), engine::SimulatedAttribution::kOrganicConversionData);
+    EXPECT_EQ(AttributionAnalytics::GetConversionData(),
+              engine::SimulatedAttribution::kOrganicConversionData);
     EXPECT_EQ(h.runtime().preferences().GetString(AttributionAnalytics::AF_CONVERSION_DATA),
               engine::SimulatedAttribution::kOrganicConversionData);
 }

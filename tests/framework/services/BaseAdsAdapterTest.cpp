@@ -111,8 +111,10 @@ TEST(BaseAdsAdapterTest, OneLoaderForAllKindsTriesTheOtherUnitBeforeTheOneThatJu
         std::vector<std::string> order;
     };
     const Case cases[] = {
-        {AdUnitScript::Fill::NoFill, {"LoadRewarded r1", "LoadInterstitial i1", "LoadRewarded r1", "LoadInterstitial i1"}},
-        {AdUnitScript::Fill::Filled, {"LoadRewarded r1", "LoadInterstitial i1", "LoadInterstitial i1", "LoadInterstitial i1"}},
+        {AdUnitScript::Fill::NoFill,
+         {"LoadRewarded r1", "LoadInterstitial i1", "LoadRewarded r1", "LoadInterstitial i1"}},
+        {AdUnitScript::Fill::Filled,
+         {"LoadRewarded r1", "LoadInterstitial i1", "LoadInterstitial i1", "LoadInterstitial i1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rewarded == AdUnitScript::Fill::NoFill ? "both fail" : "the rewarded one loads");
@@ -180,8 +182,10 @@ TEST(BaseAdsAdapterTest, UnitsAreBuiltFromDefaultsThenPlacementsThenFurtherIdent
         return out;
     };
     EXPECT_EQ(ids(world.adapter->HighPriorityList()), (std::vector<std::string>{"r1", "i1", "b1"}));
-    EXPECT_EQ(ids(world.adapter->LowPriorityList()), (std::vector<std::string>{"rp1", "ip1", "rp2", "r2", "r3"}));
-    EXPECT_EQ(ids(world.adapter->DefaultList(AdsType::RewardedVideo)), (std::vector<std::string>{"r1", "r2", "r3"}));
+    EXPECT_EQ(ids(world.adapter->LowPriorityList()),
+              (std::vector<std::string>{"rp1", "ip1", "rp2", "r2", "r3"}));
+    EXPECT_EQ(ids(world.adapter->DefaultList(AdsType::RewardedVideo)),
+              (std::vector<std::string>{"r1", "r2", "r3"}));
     EXPECT_EQ(ids(world.adapter->DefaultList(AdsType::Interstitial)), (std::vector<std::string>{"i1"}));
     EXPECT_TRUE(world.adapter->DefaultList(AdsType::OfferWall).empty());
 }

@@ -91,7 +91,8 @@ protected:
 
 TEST_F(BrPromoManagerTest, MediaAreFetchedOnlyOverALocalAreaNetworkAndSavedUnderTheirHash) {
     SetReachability(engine::NetworkReachability::ReachableViaCarrierDataNetwork);
-    manager->OnReceivePromoData(PromoList({{.videoUrl = Url("/media/clip.mp4"), .imageUrl = Url("/media/poster.png?v=2")}}));
+    manager->OnReceivePromoData(
+        PromoList({{.videoUrl = Url("/media/clip.mp4"), .imageUrl = Url("/media/poster.png?v=2")}}));
     RunUntil([] { return false; }, 120);
     EXPECT_TRUE(h.web().requestLog().empty()) << "nothing over mobile data";
     EXPECT_FALSE(manager->IsDataReady("main_menu"));
@@ -101,7 +102,8 @@ TEST_F(BrPromoManagerTest, MediaAreFetchedOnlyOverALocalAreaNetworkAndSavedUnder
     EXPECT_EQ(Entry(0).VideoFileDownloaded, BrPromoManager::LocalPath(Url("/media/clip.mp4"), "mp4"));
     EXPECT_EQ(Entry(0).ImageFileDownloaded, BrPromoManager::LocalPath(Url("/media/poster.png?v=2"), "api"));
     EXPECT_EQ(engine::Files::ReadAll(Entry(0).VideoFileDownloaded), "video bytes");
-    EXPECT_EQ(Entry(0).VideoFileDownloaded, SaveFolder().string() + std::to_string(engine::Fnv1a32("clip")) + ".mp4")
+    EXPECT_EQ(Entry(0).VideoFileDownloaded,
+              SaveFolder().string() + std::to_string(engine::Fnv1a32("clip")) + ".mp4")
         << "named by the hash of the file's base name";
     EXPECT_TRUE(manager->IsDataReady("main_menu"));
     EXPECT_FALSE(manager->IsDataReady("shop"));
@@ -111,7 +113,8 @@ TEST_F(BrPromoManagerTest, MediaAreFetchedOnlyOverALocalAreaNetworkAndSavedUnder
 TEST_F(BrPromoManagerTest, AFailedDownloadWaitsThreeSecondsGoesOnAndLeavesItsMediumWithoutAPath) {
     for (const char* path : {"/media/gone.mp4", "/media/cut.mp4", "/media/silent.mp4"}) {
         SCOPED_TRACE(path);
-        manager->OnReceivePromoData(PromoList({{.videoUrl = Url(path), .imageUrl = Url("/media/other.png")}}));
+        manager->OnReceivePromoData(
+            PromoList({{.videoUrl = Url(path), .imageUrl = Url("/media/other.png")}}));
         ASSERT_TRUE(RunPass());
         EXPECT_EQ(Entry(0).VideoFileDownloaded, "");
         EXPECT_FALSE(engine::Files::Exists(BrPromoManager::LocalPath(Url(path), "mp4")));
@@ -127,12 +130,15 @@ TEST_F(BrPromoManagerTest, AFailedDownloadWaitsThreeSecondsGoesOnAndLeavesItsMed
 
 TEST_F(BrPromoManagerTest, ANewListStopsTheRunningPassAndItsDownloadAndLeavesNoPartialFile) {
     manager->DownloadTimeout = 30.0f;
-    manager->OnReceivePromoData(PromoList({{.videoUrl = Url("/media/silent.mp4"), .imageUrl = Url("/media/other.png")}}));
+    manager->OnReceivePromoData(
+        PromoList({{.videoUrl = Url("/media/silent.mp4"), .imageUrl = Url("/media/other.png")}}));
     ASSERT_TRUE(h.RunUntil([this] { return !Requests(Url("/media/silent.mp4")).empty(); }, 10));
     ASSERT_TRUE(server.WaitForHeldRequests(1));
-    ASSERT_TRUE(engine::Files::WriteAll(TempFile(), "half a video")) << "as a download cut short would leave it";
+    ASSERT_TRUE(engine::Files::WriteAll(TempFile(), "half a video"))
+        << "as a download cut short would leave it";
 
-    manager->OnReceivePromoData(PromoList({{.videoUrl = Url("/media/clip.mp4"), .imageUrl = Url("/media/poster.png?v=2")}}));
+    manager->OnReceivePromoData(
+        PromoList({{.videoUrl = Url("/media/clip.mp4"), .imageUrl = Url("/media/poster.png?v=2")}}));
     EXPECT_FALSE(engine::Files::Exists(TempFile())) << "deleted before the new pass begins";
     ASSERT_TRUE(RunPass());
     server.ReleaseHeld();
@@ -146,7 +152,8 @@ TEST_F(BrPromoManagerTest, ANewListStopsTheRunningPassAndItsDownloadAndLeavesNoP
 }
 
 TEST_F(BrPromoManagerTest, MediaNoEntryNamesAreDeletedAtTheEndOfThePassAndOtherFilesAreLeftAlone) {
-    manager->OnReceivePromoData(PromoList({{.videoUrl = Url("/media/clip.mp4"), .imageUrl = Url("/media/poster.png?v=2")}}));
+    manager->OnReceivePromoData(
+        PromoList({{.videoUrl = Url("/media/clip.mp4"), .imageUrl = Url("/media/poster.png?v=2")}}));
     ASSERT_TRUE(RunPass());
     const std::string video = Entry(0).VideoFileDownloaded;
     const std::string image = Entry(0).ImageFileDownloaded;
@@ -163,7 +170,8 @@ TEST_F(BrPromoManagerTest, MediaNoEntryNamesAreDeletedAtTheEndOfThePassAndOtherF
     for (const char* other : {"notes.mp4", "12ab.mp4", "save.api"}) {
         EXPECT_TRUE(engine::Files::Exists(SaveFolder() / other)) << other;
     }
-    EXPECT_EQ(Requests(Url("/media/poster.png?v=2")).size(), 1u) << "a medium on the disk is not fetched again";
+    EXPECT_EQ(Requests(Url("/media/poster.png?v=2")).size(), 1u)
+        << "a medium on the disk is not fetched again";
     EXPECT_EQ(Entry(0).ImageFileDownloaded, image);
 }
 
@@ -172,13 +180,15 @@ TEST_F(BrPromoManagerTest, AVideoSizeThatIsNotTwoWholeNumbersFromOneTo4096Leaves
         const char* width;
         const char* height;
         bool video;
-    } cases[] = {{"4096", "1", true}, {"4097", "180", false}, {"-1", "180", false}, {"12px", "180", false},
+    } cases[] = {{"4096", "1", true}, {"4097", "180", false}, {"-1", "180", false},  {"12px", "180", false},
                  {"320", "", false},  {"0", "180", false},    {" 320", "180", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.width) + " x " + c.height);
         engine::Log::ClearCapture();
-        manager->OnReceivePromoData(PromoList(
-            {{.width = c.width, .height = c.height, .videoUrl = Url("/media/clip.mp4"), .imageUrl = Url("/media/other.png")}}));
+        manager->OnReceivePromoData(PromoList({{.width = c.width,
+                                                .height = c.height,
+                                                .videoUrl = Url("/media/clip.mp4"),
+                                                .imageUrl = Url("/media/other.png")}}));
         ASSERT_TRUE(RunPass());
         EXPECT_EQ(!Entry(0).VideoFileDownloaded.empty(), c.video);
         EXPECT_NE(Entry(0).ImageFileDownloaded, "");
@@ -191,7 +201,9 @@ TEST_F(BrPromoManagerTest, AVideoSizeThatIsNotTwoWholeNumbersFromOneTo4096Leaves
 
 TEST_F(BrPromoManagerTest, OnlyEntriesAtOrBelowTheStoredStageAreOfferedAndEachIsDrawnAsOften) {
     manager->OnReceivePromoData(PromoList({
-        {.game_name = "video and image", .videoUrl = Url("/media/clip.mp4"), .imageUrl = Url("/media/poster.png?v=2")},
+        {.game_name = "video and image",
+         .videoUrl = Url("/media/clip.mp4"),
+         .imageUrl = Url("/media/poster.png?v=2")},
         {.game_name = "image only", .imageUrl = Url("/media/other.png")},
         {.game_name = "later", .max_stage = 1, .imageUrl = Url("/media/other.png")},
         {.game_name = "elsewhere", .location = "shop", .max_stage = 1, .imageUrl = Url("/media/other.png")},

@@ -82,7 +82,9 @@ TEST_F(BrPromoPlayerTest, AGameLinkRecordsItsImpressionAndATapOpensItsStoreAndAn
         bool impression;
         std::vector<std::string> opened;
     } cases[] = {
-        {"game:org.other.game", true, {std::string(engine::SimulatedAttribution::kStoreLinkPrefix) + "org.other.game"}},
+        {"game:org.other.game",
+         true,
+         {std::string(engine::SimulatedAttribution::kStoreLinkPrefix) + "org.other.game"}},
         {"link:https://example.com/other-game", false, {"https://example.com/other-game"}},
         {"link:javascript:alert(1)", false, {}},
         {"link:file:///data/save", false, {}},

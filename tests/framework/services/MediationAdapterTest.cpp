@@ -129,7 +129,8 @@ TEST_F(MediationAdapterTest, AFailedInterstitialLeavesNoWatchdogToEndTheNextShow
     Result rewarded;
     ASSERT_TRUE(world.adapter->ShowAdsReward(Into(rewarded), ""));
     world.h.RunFrames(60 * 8);
-    EXPECT_TRUE(world.adapter->FullscreenAdShowing()) << "8 s after the failed show: the rewarded one is still up";
+    EXPECT_TRUE(world.adapter->FullscreenAdShowing())
+        << "8 s after the failed show: the rewarded one is still up";
     EXPECT_EQ(Volume(), 0.0f);
     EXPECT_FALSE(rewarded.value.has_value());
     world.h.RunFrames(60 * 2);
@@ -157,7 +158,8 @@ TEST_F(MediationAdapterTest, ABannerAskedForBeforeItLoadedShowsOnceItLoads) {
 }
 
 TEST_F(MediationAdapterTest, ClicksRevenueAndFailuresAreReportedWithTheKindAndTheNetwork) {
-    world.network().SetUnitScript("r1", {.shownFrames = 5, .clicked = true, .revenue = 0.5, .network = "Net"});
+    world.network().SetUnitScript("r1",
+                                  {.shownFrames = 5, .clicked = true, .revenue = 0.5, .network = "Net"});
     world.network().SetUnitScript("i1", {.fill = AdUnitScript::Fill::NoFill});
     world.Start();
     ASSERT_TRUE(world.h.RunUntil([this] { return world.adapter->IsRewardAdAvailable(""); }, 200));

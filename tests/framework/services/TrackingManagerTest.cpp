@@ -15,10 +15,10 @@
 #include "engine/sdk/Sdk.h"
 #include "engine/testkit/Expect.h"
 #include "engine/testkit/Harness.h"
-#include "support/framework/TrackingTestKit.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/services/iap/IAPManager.h"
 #include "framework/services/iap/PackageInfo.h"
+#include "support/framework/TrackingTestKit.h"
 
 namespace brume {
 namespace {

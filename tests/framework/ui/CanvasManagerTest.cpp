@@ -21,10 +21,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RegisterUiComponents.h"
-#include "support/framework/TrackingTestKit.h"
 #include "framework/ui/CanvasManager.h"
 #include "framework/ui/RegisterFrameworkUiComponents.h"
 #include "framework/ui/SystemLoadingPopup.h"
+#include "support/framework/TrackingTestKit.h"
 
 namespace brume {
 namespace {

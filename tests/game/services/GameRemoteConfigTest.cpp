@@ -42,7 +42,8 @@ protected:
         server.routes().Get("/promo", [this](const httplib::Request&, httplib::Response& res) {
             const std::string list = R"([{"game_name":"Other Game","location":"main_menu","max_stage":0,)"
                                      R"("width":"320","height":"180","videoUrl":"","imageUrl":")" +
-                                     server.Url("/media/poster.png") + R"(","promoUrl":"game:org.other.game"}])";
+                                     server.Url("/media/poster.png") +
+                                     R"(","promoUrl":"game:org.other.game"}])";
             res.set_content(R"({"across_promo":)" + list + "}", "application/json");
         });
         server.Answer("/media/poster.png", "\x89PNG image bytes", 200, "image/png");

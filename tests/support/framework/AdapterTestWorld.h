@@ -73,7 +73,8 @@ public:
     std::vector<std::string> Events(const std::string& name) const {
         std::vector<std::string> lines;
         for (const auto& event : BackendEvents()) {
-            if (event.name == name) lines.push_back(Line(std::to_string(event.frame - start_), name, &event.parameters));
+            if (event.name == name)
+                lines.push_back(Line(std::to_string(event.frame - start_), name, &event.parameters));
         }
         return lines;
     }

@@ -25,10 +25,14 @@ struct PromoEntry {
 inline std::string PromoList(const std::vector<PromoEntry>& entries) {
     engine::Json list = engine::Json::array();
     for (const PromoEntry& e : entries) {
-        list.push_back(engine::Json{{"game_name", e.game_name}, {"location", e.location},
-                                    {"max_stage", e.max_stage}, {"width", e.width},
-                                    {"height", e.height}, {"videoUrl", e.videoUrl},
-                                    {"imageUrl", e.imageUrl}, {"promoUrl", e.promoUrl}});
+        list.push_back(engine::Json{{"game_name", e.game_name},
+                                    {"location", e.location},
+                                    {"max_stage", e.max_stage},
+                                    {"width", e.width},
+                                    {"height", e.height},
+                                    {"videoUrl", e.videoUrl},
+                                    {"imageUrl", e.imageUrl},
+                                    {"promoUrl", e.promoUrl}});
     }
     return list.dump();
 }

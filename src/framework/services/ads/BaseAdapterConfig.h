@@ -33,10 +33,11 @@ public:
         std::string OfferWallPlacementConfig;
         std::string InterstitialRewardedPlacementConfig;
 
-        ENGINE_REFLECT(LoadMultipleAds, AppId, BannerlId, InterstitialId, RewardedVideoId, InterstitialRewardedId,
-                       OfferWallId, LegacyNetworkAppKey, MediationSdkKey, ThirdNetworkAppId, ThirdNetworkAppKey,
-                       BannerAdPlacementConfig, InterstitialAdPlacementConfig, RewardAdPlacementConfig,
-                       OfferWallPlacementConfig, InterstitialRewardedPlacementConfig)
+        ENGINE_REFLECT(LoadMultipleAds, AppId, BannerlId, InterstitialId, RewardedVideoId,
+                       InterstitialRewardedId, OfferWallId, LegacyNetworkAppKey, MediationSdkKey,
+                       ThirdNetworkAppId, ThirdNetworkAppKey, BannerAdPlacementConfig,
+                       InterstitialAdPlacementConfig, RewardAdPlacementConfig, OfferWallPlacementConfig,
+                       InterstitialRewardedPlacementConfig)
     };
 
     // Seconds: the base pause after a failed download, and the download time-out used while no

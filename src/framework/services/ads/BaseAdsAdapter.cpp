@@ -23,8 +23,9 @@ ENGINE_STATIC_RESET([] {
 });
 
 // The order in which kinds are visited when the units are built.
-constexpr std::array<AdsType, 5> kBuildOrder{AdsType::RewardedVideo, AdsType::OfferWall, AdsType::Interstitial,
-                                             AdsType::Banner, AdsType::InterstitialRewardedVideo};
+constexpr std::array<AdsType, 5> kBuildOrder{AdsType::RewardedVideo, AdsType::OfferWall,
+                                             AdsType::Interstitial, AdsType::Banner,
+                                             AdsType::InterstitialRewardedVideo};
 
 std::vector<std::string> Split(const std::string& text) {
     std::vector<std::string> items;
@@ -129,7 +130,8 @@ void BaseAdsAdapter::Init(const AdapterParameters& parameters) {
 }
 
 engine::Routine BaseAdsAdapter::CRWaitForTrackingId() {
-    while (!TrackingManager::IsInstanceValid() || !TrackingManager::I()->IsInited) co_await engine::NextFrame{};
+    while (!TrackingManager::IsInstanceValid() || !TrackingManager::I()->IsInited)
+        co_await engine::NextFrame{};
     while (!BackendInstance::HasInstance()) co_await engine::NextFrame{};
     const engine::TaskPtr<std::string> request = engine::Sdk::Current().backend().GetInstallationId();
     while (!request->isDone()) co_await engine::NextFrame{};
@@ -185,7 +187,8 @@ void BaseAdsAdapter::UpdateDownloadList() {
     for (std::size_t j = 1; j < items; ++j) {
         for (const AdsType type : kBuildOrder) {
             const auto& list = ids[Slot(type)];
-            if (!IsEnabled(type) || j >= list.size() || list[j].empty() || mAdDownloadHandler.contains(list[j]))
+            if (!IsEnabled(type) || j >= list.size() || list[j].empty() ||
+                mAdDownloadHandler.contains(list[j]))
                 continue;
             HandlerPtr unit = add(type, list[j]);
             mAdLowPriorityList.push_back(unit);
@@ -274,7 +277,8 @@ engine::Routine BaseAdsAdapter::CRAutoRequestThread(AdsType adsType, float delay
                 errorCount = 0;
                 engine::VariantMap parameters;
                 parameters.Set("value", downloadTime);
-                TrackingManager::I()->TrackEvent("ADS_" + engine::ToUpper(ToString(kind)) + "_DOWNLOAD", parameters);
+                TrackingManager::I()->TrackEvent("ADS_" + engine::ToUpper(ToString(kind)) + "_DOWNLOAD",
+                                                 parameters);
                 break;
             }
             case AdsLoadState::Idle:
@@ -340,7 +344,9 @@ bool BaseAdsAdapter::IsInterstitialRewardAdAvailable(const std::string& adId) {
     return IsKindAvailable(AdsType::InterstitialRewardedVideo, adId);
 }
 
-bool BaseAdsAdapter::IsOfferWallAvailable(const std::string& adId) { return IsKindAvailable(AdsType::OfferWall, adId); }
+bool BaseAdsAdapter::IsOfferWallAvailable(const std::string& adId) {
+    return IsKindAvailable(AdsType::OfferWall, adId);
+}
 
 BaseAdsAdapter::HandlerPtr BaseAdsAdapter::ChooseUnit(AdsType type, const std::string& adId) const {
     if (!adId.empty()) return FindHandler(adId);

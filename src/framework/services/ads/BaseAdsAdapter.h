@@ -100,10 +100,13 @@ public:
 
     // Callbacks that run after the one the current show stored.
     void AddRewardCallback(ResultCallback callback) { mRewardAdCallback.push_back(std::move(callback)); }
-    void AddInterstitialCallback(ResultCallback callback) { mInterstitialAdCallback.push_back(std::move(callback)); }
+    void AddInterstitialCallback(ResultCallback callback) {
+        mInterstitialAdCallback.push_back(std::move(callback));
+    }
     void SetOfferWallCallback(OfferWallCallback callback) { mOfferWallCallback = std::move(callback); }
     // A paid impression, passed to the analytics hub.
-    void TrackAdRevenue(AdsType adType, double revenue, const std::string& network, const std::string& currency);
+    void TrackAdRevenue(AdsType adType, double revenue, const std::string& network,
+                        const std::string& currency);
 
     // Units of each list, and the unit of an identifier (null without one).
     const std::vector<HandlerPtr>& HighPriorityList() const { return mAdHighPriorityList; }

@@ -65,8 +65,9 @@ void MediationAdapter::Init(const AdapterParameters& parameters) {
     listener.onLoaded = with([](MediationAdapter& a, engine::AdFormat format, const std::string& unit) {
         a.OnLoadResult(KindOf(format), unit, true, {});
     });
-    listener.onLoadFailed = with([](MediationAdapter& a, engine::AdFormat format, const std::string& unit,
-                                    const std::string& code) { a.OnLoadResult(KindOf(format), unit, false, code); });
+    listener.onLoadFailed =
+        with([](MediationAdapter& a, engine::AdFormat format, const std::string& unit,
+                const std::string& code) { a.OnLoadResult(KindOf(format), unit, false, code); });
     listener.onDisplayed = with([](MediationAdapter& a, engine::AdFormat format, const std::string&) {
         if (format == engine::AdFormat::Interstitial) a.OnInterstitialDisplayed();
         if (format == engine::AdFormat::Rewarded) a.OnRewardedDisplayed();
@@ -130,7 +131,8 @@ void MediationAdapter::DownloadAd(const HandlerPtr& ad) {
     }
 }
 
-void MediationAdapter::OnLoadResult(AdsType type, const std::string& unit, bool loaded, const std::string& code) {
+void MediationAdapter::OnLoadResult(AdsType type, const std::string& unit, bool loaded,
+                                    const std::string& code) {
     if (type >= AdsType::NUM) return;
     const HandlerPtr& current = GetCurrentDownload(type);
     if (current && current->_Id == unit) {

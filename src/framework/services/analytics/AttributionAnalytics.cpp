@@ -58,7 +58,9 @@ void AttributionAnalytics::TrackEvent(const std::string& eventName, const engine
     Service().SendEvent(eventName, std::move(values));
 }
 
-std::string AttributionAnalytics::UDID() const { return mInitSuccess ? Service().GetAttributionId() : std::string(); }
+std::string AttributionAnalytics::UDID() const {
+    return mInitSuccess ? Service().GetAttributionId() : std::string();
+}
 
 void AttributionAnalytics::onConversionDataSuccess(const std::string& conversionData) {
     engine::Runtime::Current().preferences().SetString(AF_CONVERSION_DATA, conversionData);
@@ -68,7 +70,9 @@ std::string AttributionAnalytics::GetConversionData() {
     return engine::Runtime::Current().preferences().GetString(AF_CONVERSION_DATA);
 }
 
-void AttributionAnalytics::onOpenStoreLinkGenerated(const std::string& link) { LinkOpener::OpenWebLink(link); }
+void AttributionAnalytics::onOpenStoreLinkGenerated(const std::string& link) {
+    LinkOpener::OpenWebLink(link);
+}
 
 void AttributionAnalytics::OnBackendMessagingTokenReceived(const std::string& token) {
     Service().UpdateServerUninstallToken(token);

@@ -35,7 +35,8 @@ std::string HashName(const std::string& baseName) { return std::to_string(engine
 
 // The form the pass names its media: a decimal number.
 bool IsMediaName(const std::string& stem) {
-    return !stem.empty() && std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !stem.empty() &&
+           std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool OnLocalNetwork() {
@@ -72,8 +73,9 @@ bool BrPromoManager::OnReceivePromoData(const std::string& json) {
     for (PromoData& data : read) {
         auto entry = std::make_shared<PromoData>(std::move(data));
         if (!entry->videoUrl.empty() && !entry->VideoSize()) {
-            engine::Log::Warning("Promoted game '" + entry->game_name + "': its video size '" + entry->width + "' x '" +
-                                 entry->height + "' is not two whole numbers from 1 to 4096; the video is left out");
+            engine::Log::Warning("Promoted game '" + entry->game_name + "': its video size '" + entry->width +
+                                 "' x '" + entry->height +
+                                 "' is not two whole numbers from 1 to 4096; the video is left out");
         }
         byLocation[entry->location].push_back(entry);
         entries.push_back(std::move(entry));
@@ -122,12 +124,14 @@ PromoDataPtr BrPromoManager::GetPromoDataForLocation(const std::string& location
     return eligible[static_cast<std::size_t>(pick)];
 }
 
-std::shared_ptr<VideoHandler> BrPromoManager::PlayVideo(engine::RawImage* videoHolder, const std::string& location,
+std::shared_ptr<VideoHandler> BrPromoManager::PlayVideo(engine::RawImage* videoHolder,
+                                                        const std::string& location,
                                                         std::function<void()> endCallback,
                                                         engine::RenderTexturePtr renderTexture) const {
     PromoDataPtr entry = GetPromoDataForLocation(location);
     if (!entry) return nullptr;
-    return VideoHandler::Create(videoHolder, std::move(entry), std::move(endCallback), std::move(renderTexture));
+    return VideoHandler::Create(videoHolder, std::move(entry), std::move(endCallback),
+                                std::move(renderTexture));
 }
 
 engine::Routine BrPromoManager::CRPlayVideo(engine::Ref<engine::VideoPlayer> player, bool loop) {
@@ -141,11 +145,13 @@ engine::Routine BrPromoManager::CRPlayVideo(engine::Ref<engine::VideoPlayer> pla
 // --- The download pass ------------------------------------------------------------------------------
 
 // Files of the extension that no slot names; files the pass did not name are never touched.
-std::vector<std::string> BrPromoManager::MarkStaleFiles(const std::vector<Slot>& slots, const char* extension) const {
+std::vector<std::string> BrPromoManager::MarkStaleFiles(const std::vector<Slot>& slots,
+                                                        const char* extension) const {
     std::vector<std::string> stale;
     const std::string suffix = std::string(".") + extension;
     for (const auto& file : engine::Files::ListBySuffix(Utility::GetSavePath(), suffix)) {
-        const std::string stem = file.filename().string().substr(0, file.filename().string().size() - suffix.size());
+        const std::string stem =
+            file.filename().string().substr(0, file.filename().string().size() - suffix.size());
         if (!IsMediaName(stem)) continue;
         const bool named = std::any_of(slots.begin(), slots.end(), [&](const Slot& slot) {
             return !slot.baseName.empty() && slot.path.ends_with(suffix) && HashName(slot.baseName) == stem;
@@ -169,7 +175,8 @@ engine::Routine BrPromoManager::CRDownloadAll() {
         const bool video = entry->VideoSize().has_value();
         slots.push_back({video ? BaseName(entry->videoUrl) : std::string(), entry->videoUrl,
                          video ? LocalPath(entry->videoUrl, VideoFileExtension) : std::string()});
-        slots.push_back({BaseName(entry->imageUrl), entry->imageUrl, LocalPath(entry->imageUrl, ImageFileExtension)});
+        slots.push_back(
+            {BaseName(entry->imageUrl), entry->imageUrl, LocalPath(entry->imageUrl, ImageFileExtension)});
     }
     std::vector<std::string> stale;
     for (const char* extension : kExtensions) {

@@ -54,7 +54,9 @@ public:
     ENGINE_REFLECT(ErrorWaitTime, DownloadTimeout)
 
     // A download pass is running.
-    virtual bool IsDownloading() const { return static_cast<bool>(mDownloadThread) && !mDownloadThread.isDone(); }
+    virtual bool IsDownloading() const {
+        return static_cast<bool>(mDownloadThread) && !mDownloadThread.isDone();
+    }
     // Hooks for a game: both answer true here.
     virtual bool IsSafeToDownload() const { return true; }
     virtual bool IsSafeToShow() const { return true; }
@@ -73,7 +75,9 @@ public:
     // Plays the video once it is prepared.
     engine::Routine CRPlayVideo(engine::Ref<engine::VideoPlayer> player, bool loop);
 
-    const std::vector<PromoDataPtr>* allPromoData() const { return mAllPromoData ? &*mAllPromoData : nullptr; }
+    const std::vector<PromoDataPtr>* allPromoData() const {
+        return mAllPromoData ? &*mAllPromoData : nullptr;
+    }
     // The local file of a medium's address with its extension, or empty when the address names
     // none.
     static std::string LocalPath(const std::string& url, const char* extension);

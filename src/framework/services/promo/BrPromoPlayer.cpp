@@ -41,10 +41,9 @@ void BrPromoPlayer::Play() {
     engine::RawImage* image = mRawImage.get();
     ShowSurface(image, false);
     if (!mRenderTextureCache && cacheRenderTextureSize.x > 0 && cacheRenderTextureSize.y > 0) {
-        mRenderTextureCache =
-            std::make_shared<engine::RenderTexture>(engine::RoundToInt(cacheRenderTextureSize.x),
-                                                    engine::RoundToInt(cacheRenderTextureSize.y),
-                                                    VideoHandler::kRenderTextureDepth);
+        mRenderTextureCache = std::make_shared<engine::RenderTexture>(
+            engine::RoundToInt(cacheRenderTextureSize.x), engine::RoundToInt(cacheRenderTextureSize.y),
+            VideoHandler::kRenderTextureDepth);
     }
     const engine::Ref<BrPromoPlayer> self(this);
     std::function<void()> onEnd;

@@ -149,7 +149,8 @@ void BackendRemoteConfig::UpdateGameParams() {
         }
     }
     if (auto value = GetValue(kCrossPromoKey)) {
-        if (BrPromoManager* promo = Existing<BrPromoManager>()) promo->OnReceivePromoData(value->GetStringValue());
+        if (BrPromoManager* promo = Existing<BrPromoManager>())
+            promo->OnReceivePromoData(value->GetStringValue());
     }
 }
 
