@@ -1,12 +1,13 @@
 #pragma once
-// Cross-promotion in tests: the remote list's text from entries given in code, and the bytes of a
-// small PNG image. For the framework's tests only: header-only.
+// Cross-promotion in tests: the remote list's text from entries given in code (and, through
+// ImageBytes.h, the bytes of a small PNG image). For the framework's tests only: header-only.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/io/Json.h"
+#include "support/ImageBytes.h"
 
 namespace testsupport {
 
@@ -35,20 +36,6 @@ inline std::string PromoList(const std::vector<PromoEntry>& entries) {
                                     {"promoUrl", e.promoUrl}});
     }
     return list.dump();
-}
-
-// A PNG's signature and header of the given size, as an image file begins.
-inline std::string PngBytes(std::uint32_t width = 64, std::uint32_t height = 32) {
-    std::string bytes("\x89PNG\r\n\x1a\n", 8);
-    auto put32 = [&bytes](std::uint32_t v) {
-        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>((v >> shift) & 0xff));
-    };
-    put32(13);
-    bytes += "IHDR";
-    put32(width);
-    put32(height);
-    bytes += std::string("\x08\x06\x00\x00\x00", 5);
-    return bytes;
 }
 
 }  // namespace testsupport
