@@ -29,10 +29,12 @@ int RunGenerateContent(const GenerateContentOptions& options, std::ostream& out,
             throw std::runtime_error(table.error.empty() ? "DataTable/ConfigFighter is not a fighter table"
                                                          : table.error);
         }
-        const auto files = content::BuildFighterContent(options.assets / "sheets", *fighters);
+        auto files = content::BuildFighterContent(options.assets / "sheets", *fighters);
+        for (content::GeneratedFile& screen : content::BuildScreenContent(options.assets / "sheets"))
+            files.push_back(std::move(screen));
         const int written = content::WriteContent(files, options.out);
-        out << files.size() << " fighter content files built, " << written << " written into "
-            << options.out.string() << "\n";
+        out << files.size() << " content files built, " << written << " written into " << options.out.string()
+            << "\n";
         return 0;
     } catch (const std::exception& e) {
         err << "duel generate-content: " << e.what() << "\n";

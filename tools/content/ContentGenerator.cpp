@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "content/BattleScreen.h"
 #include "content/ContentText.h"
 #include "content/FighterAssets.h"
 #include "content/FighterSheet.h"
@@ -139,6 +140,12 @@ std::vector<GeneratedFile> BuildFighterContent(const std::filesystem::path& shee
         }
     }
     return out;
+}
+
+std::vector<GeneratedFile> BuildScreenContent(const std::filesystem::path& sheets) {
+    const std::string file = "BattleScreen.sheet";
+    const BattleScreenSheet sheet = ReadBattleScreenSheet((sheets / file).string(), file);
+    return {{"UI/Menu/BattleMenu.json", LayoutJson(BattleScreenTemplate(sheet))}};
 }
 
 int WriteContent(const std::vector<GeneratedFile>& files, const std::filesystem::path& assets) {

@@ -29,6 +29,10 @@ struct GeneratedFile {
 std::vector<GeneratedFile> BuildFighterContent(const std::filesystem::path& sheets,
                                                const game::ConfigFighter& table);
 
+// The screens that repeat a part: UI/Menu/BattleMenu (its two fighter panels) from
+// BattleScreen.sheet (see BattleScreen.h).
+std::vector<GeneratedFile> BuildScreenContent(const std::filesystem::path& sheets);
+
 // The folders whose files the generator makes, all of them: nothing else belongs there.
 const std::vector<std::string>& GeneratedFolders();
 
