@@ -11,6 +11,7 @@
 #include "framework/ui/CanvasManager.h"
 #include "game/battle/BattleManager.h"
 #include "game/ui/battle/BattleScreenWorld.h"
+#include "support/AllocationMeter.h"
 
 namespace game {
 namespace {
@@ -295,6 +296,25 @@ TEST_F(BattleMenuTest, ThePauseButtonStopsTimeAfterTheFadeAndOpensThePause) {
     EXPECT_DOUBLE_EQ(engine::Time::timeScale(), 1.0) << "time stops once the popup fade has run";
     Step(static_cast<int>(kFadeSeconds * 60) + 3);
     EXPECT_DOUBLE_EQ(engine::Time::timeScale(), 0.0);
+}
+
+// While it waits (for READY, and for the double damage) the screen's frame takes nothing from the
+// heap: a frame with the screen up costs what a frame of the held fighters alone costs.
+TEST_F(BattleMenuTest, TheScreensFrameAllocatesNothingWhileItWaits) {
+    MakeFight();
+    const auto allocations = [this](int frames) {
+        player->SetIsPause(true);
+        npc->SetIsPause(true);
+        Step(5);
+        support::AllocationMeter meter;
+        Step(frames);
+        return meter.allocations();
+    };
+    const std::size_t bare = allocations(20);
+    PushBattle();
+    EXPECT_EQ(allocations(20), bare) << "the wait before READY";
+    RunUntilReleased();
+    EXPECT_EQ(allocations(20), bare) << "the double-damage timer";
 }
 
 TEST_F(BattleMenuTest, TheBackKeyDoesNothingOnTheBattleScreen) {
