@@ -2,26 +2,17 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "app/GameBoot.h"
 #include "app/ScriptedInputDriver.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/DigestRegistry.h"
-#include "engine/scene/SceneObject.h"
-#include "framework/core/TranformExtensions.h"
 #include "framework/ui/CanvasManager.h"
 #include "game/battle/BaseCharacter.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/UpdatePosIndicatorArrow.h"
 #include "game/data/ConfigDataManager.h"
-#include "game/data/ConfigMap.h"
-#include "game/data/DailyRewardManager.h"
 #include "game/data/GameData.h"
 #include "game/data/GlobalInfo.h"
 #include "game/services/GameRemoteConfig.h"
 #include "game/shell/GameManager.h"
-#include "game/ui/battle/BattleInfo.h"
 #include "game/ui/battle/BattleMenu.h"
 
 namespace duel {
