@@ -216,6 +216,10 @@ TEST_F(IAPManagerTest, APendingPurchaseGrantsNothingUntilTheStoreReleasesIt) {
     service->PurchaseItem("noads", Heard("popup"), "Popup/RemoveAdsPopup");
     h.RunFrames(30);
     EXPECT_TRUE(Notes().empty());
+    EXPECT_TRUE(service->loading);
+    h.RunFrames(600);
+    EXPECT_FALSE(service->loading) << "the overlay goes by itself 10 s after the purchase";
+    EXPECT_TRUE(Notes().empty());
     ASSERT_TRUE(Store().ReleasePending("com.example.duel.noads"));
     h.RunFrames(3);
     const std::vector<std::string> heard = Notes();
