@@ -127,13 +127,16 @@ public:
     std::string GetData() override;
     // Reads the record; the empty text gives a new record with the defaults.
     void SetData(const std::string& text) override;
-    void OnAllDataLoaded() override {}
+    // From now on the store's results are handled: a restore the store delivers at start-up waits
+    // for the saved profile, which it would otherwise be granted to (and saved over) before loading.
+    void OnAllDataLoaded() override { mRecordsLoaded = true; }
     void RegisterSaveData() override;
     bool DataChanged() const override { return mDataChanged; }
     void SetDataChanged(bool changed) override { mDataChanged = changed; }
 
 protected:
     void Awake() override;
+    bool CanHandlePurchases() const override { return mRecordsLoaded; }
     void OnIAPPackRefreshed() override;
     void OnPurchaseSucceededEvent(const std::string& packageId, const std::string& receipt,
                                   bool validated) override;
@@ -142,6 +145,7 @@ protected:
 
 private:
     bool mDataChanged = false;
+    bool mRecordsLoaded = false;
     // Whether the group of the purchase being handled counted as owned before its rewards were
     // granted; a purchase is reported only when it did not.
     bool mOwnedBeforeGrant = false;

@@ -69,7 +69,8 @@ class GameIAPTest : public ::testing::Test {
 protected:
     GameIAPTest() { Open(); }
 
-    void Open() {
+    // With `loaded`, as once every saved record is loaded.
+    void Open(bool loaded = true) {
         world.Load();
         // The world's own purchase service, made on first use, has no catalogue: this one takes its place.
         if (brume::IAPManager* made = brume::IAPManager::I()) {
@@ -82,6 +83,7 @@ protected:
         iap->_Config = engine::AssetRef<brume::FrameworkGlobalConfig>(Config());
         iap->_ShowSimpleLoadingScreen = false;
         holder->SetActive(true);
+        if (loaded) iap->OnAllDataLoaded();
         iap->UpdateOwnedPack();
         world.harness().RunFrames(2);
         world.ForgetReports();
@@ -199,13 +201,17 @@ TEST_F(GameIAPTest, TheFormerPriceIsTheDiscountedPriceRaisedAndCutToWholeCents) 
     }
 }
 
-TEST_F(GameIAPTest, ANonConsumableBoughtInOneRunIsRestoredAtTheNextLaunchWithoutAReport) {
+TEST_F(GameIAPTest,
+       ANonConsumableBoughtInOneRunIsRestoredAtTheNextLaunchOnceTheProfileIsLoadedWithoutAReport) {
     EXPECT_EQ(Buy(GameIAP::RemoveAdsPack), "ok removeads");
     EXPECT_EQ(Count("IAP_BOUGHT"), 1);
 
     world.Relaunch();
-    Open();
-    world.harness().RunFrames(3);
+    Open(false);
+    world.harness().RunFrames(10);
+    EXPECT_FALSE(brume::AdsManager::I()->IsAdsRemoved()) << "nothing is granted before the profile is loaded";
+    iap->OnAllDataLoaded();
+    world.harness().RunFrames(2);
     EXPECT_TRUE(brume::AdsManager::I()->IsAdsRemoved());
     EXPECT_EQ(iap->PurchaseLocation(), brume::IAPManager::kLaunchLocation);
     EXPECT_EQ(Count("IAP_BOUGHT"), 0);

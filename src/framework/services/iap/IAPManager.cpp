@@ -200,6 +200,7 @@ void IAPManager::OnPurchaseSucceededEvent_AppUIThread(const std::string& package
 engine::Routine IAPManager::CROnPurchaseSucceededEvent(std::string packageId, std::string receipt,
                                                        bool validated) {
     co_await engine::NextFrame{};
+    while (!CanHandlePurchases()) co_await engine::NextFrame{};
     OnPurchaseSucceededEvent(packageId, receipt, validated);
 }
 

@@ -110,6 +110,8 @@ protected:
                                           bool validated);
     virtual void TrackPurchase(const std::string& packageId, const std::string& receipt, bool validated,
                                const std::string& location);
+    // Whether the store's results may be handled yet; a result waits, frame by frame, until they may.
+    virtual bool CanHandlePurchases() const { return true; }
     virtual void ShowLoadingPopup();
     virtual void HideLoadingPopup();
 
