@@ -30,6 +30,8 @@ void SimulatedStore::Initialize(std::vector<StoreProduct> products) {
 
 void SimulatedStore::Purchase(std::string storeId) {
     calls_.Record("Purchase", {storeId});
+    // The reserved id asks for a restore; the simulation restores at every initialisation instead.
+    if (storeId == kRestoreId) return;
     const PurchaseScript script = NextScript(storeId);
     const int frames = std::max(1, script.frames);
     switch (script.outcome) {

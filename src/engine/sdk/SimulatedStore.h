@@ -27,6 +27,7 @@ class SdkDelivery;
 class SimulatedStore final : public Store {
 public:
     static constexpr const char* kCancelledMessage = "Purchase cancelled";
+    static constexpr const char* kRestoreId = "restore";
 
     explicit SimulatedStore(SdkDelivery& delivery) : delivery_(delivery) {}
 

@@ -64,10 +64,11 @@ TEST_F(SimulatedStoreTest, EveryPurchaseAnswersByItsScriptOnTheStoresThread) {
                               {.outcome = PurchaseScript::Outcome::Failure, .message = "Card declined"});
     Store().QueuePurchaseScript({.outcome = PurchaseScript::Outcome::Cancel, .frames = 2});
     Store().QueuePurchaseScript({.reportedId = "elsewhere"});
-    Store().Purchase("gold");   // the queued cancel
-    Store().Purchase("gold");   // the queued success reporting another id
-    Store().Purchase("gold");   // the product's own failure
-    Store().Purchase("noads");  // the device settings' default: success
+    Store().Purchase("gold");     // the queued cancel
+    Store().Purchase("gold");     // the queued success reporting another id
+    Store().Purchase("gold");     // the product's own failure
+    Store().Purchase("noads");    // the device settings' default: success
+    Store().Purchase("restore");  // reserved: never answered
     Store().ReportPrice("gold", 0.99, "EUR");
     Store().RefreshProducts();
     h.RunFrames(1);
