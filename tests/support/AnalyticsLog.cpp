@@ -23,6 +23,8 @@ std::string ValueText(const engine::VariantValue& value) {
         value);
 }
 
+bool IsHubIdentifier(const std::string& key) { return key == "appsflyer_id" || key == "af_firebase_id"; }
+
 }  // namespace
 
 void AnalyticsLog::Mark() { seen_ = engine::Sdk::Current().simulatedBackend().events().size(); }
@@ -34,6 +36,7 @@ std::vector<std::string> AnalyticsLog::Lines() const {
         std::string line = events[i].name + "(";
         bool first = true;
         for (const auto& [key, value] : events[i].parameters) {
+            if (IsHubIdentifier(key)) continue;
             line += (first ? "" : ", ") + key + "=" + ValueText(value);
             first = false;
         }

@@ -22,7 +22,8 @@ public:
     void Reset() { seen_ = 0; }
 
     // Events since the mark, oldest first, as "name(key=value, ...)" with the parameters in the
-    // order they were added; texts as they are, flags as true or false.
+    // order they were added; texts as they are, flags as true or false. The identifiers that the
+    // analytics hub adds to every ordinary event ("appsflyer_id", "af_firebase_id") are left out.
     std::vector<std::string> Lines() const;
     // Only the events called `name`.
     std::vector<std::string> Lines(std::string_view name) const;

@@ -3,7 +3,9 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -44,7 +46,38 @@ long ToMilliseconds(double seconds) {
 struct Sink {
     std::string body;
     bool tooLarge = false;
+    std::vector<std::pair<std::string, std::string>> headers;
+    size_t headerBytes = 0;
 };
+
+// Header fields past this many bytes are not kept; the answer itself still counts.
+constexpr size_t kMaxHeaderBytes = size_t{64} << 10;
+
+std::string_view TrimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+// libcurl hands over one header line per call, the status line of every answer first; after a
+// redirect only the last answer's fields are kept.
+size_t AppendHeader(char* data, size_t size, size_t count, void* user) {
+    auto& sink = *static_cast<Sink*>(user);
+    const size_t bytes = size * count;
+    const std::string_view line(data, bytes);
+    if (line.starts_with("HTTP/")) {
+        sink.headers.clear();
+        sink.headerBytes = 0;
+        return bytes;
+    }
+    const auto colon = line.find(':');
+    if (colon == std::string_view::npos || sink.headerBytes + bytes > kMaxHeaderBytes) return bytes;
+    sink.headerBytes += bytes;
+    sink.headers.emplace_back(std::string(TrimBlanks(line.substr(0, colon))),
+                              std::string(TrimBlanks(line.substr(colon + 1))));
+    return bytes;
+}
 
 size_t AppendBody(char* data, size_t size, size_t count, void* user) {
     auto& sink = *static_cast<Sink*>(user);
@@ -78,6 +111,8 @@ void Configure(CURL* easy, const std::string& url, long timeoutMs, Sink& sink,
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, CurlWebBackend::kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &AppendHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &sink);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &AbortWhenStopping);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&stopping));
@@ -130,7 +165,9 @@ void CurlWebBackend::Run(Transfer& transfer) {
     if (code == CURLE_OK) {
         long status = 0;
         curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
-        Hand(transfer, {static_cast<int>(status), std::move(sink.body), WebErrorKind::None}, {});
+        Hand(transfer,
+             {static_cast<int>(status), std::move(sink.body), WebErrorKind::None, std::move(sink.headers)},
+             {});
     } else if (code == CURLE_OPERATION_TIMEDOUT) {
         Hand(transfer, {0, {}, WebErrorKind::Timeout}, DescribeFailure(code, errorBuffer));
     } else if (sink.tooLarge) {

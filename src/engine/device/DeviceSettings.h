@@ -10,6 +10,7 @@
 
 #include "engine/device/NetworkReachability.h"
 #include "engine/device/SystemLanguage.h"
+#include "engine/sdk/AdUnitScript.h"
 
 namespace engine {
 
@@ -32,6 +33,12 @@ struct DeviceSettings {
     // Pixels.
     int screenWidth = 1920;
     int screenHeight = 1080;
+    // The simulated services. The mobile backend fetches its remote parameters from this http or
+    // https address (empty: there is none, and every fetch fails), waiting at most
+    // remoteConfigTimeout seconds of real time; the ad network answers every unit by `ads`.
+    std::string remoteConfigUrl{};
+    double remoteConfigTimeout = 10.0;
+    AdUnitScript ads{};
 
     bool operator==(const DeviceSettings&) const = default;
 };

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <functional>
@@ -47,6 +48,71 @@ std::optional<std::string> ReadRegion(const Json& value, std::optional<std::stri
     return std::nullopt;
 }
 
+// Empty, or an http or https address: the web client speaks nothing else.
+std::optional<std::string> ReadAddress(const Json& value, std::string& out) {
+    std::string address;
+    if (ReadText(value, address)) return "expected a text";
+    if (!address.empty() && !address.starts_with("http://") && !address.starts_with("https://")) {
+        return "expected an http or https address, or the empty text";
+    }
+    out = std::move(address);
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadSeconds(const Json& value, double& out) {
+    constexpr double kMaxSeconds = 3600.0;
+    const char* const kExpected = "expected a number of seconds above 0 and at most 3600";
+    if (!value.is_number()) return kExpected;
+    const auto seconds = value.get<double>();
+    if (!(seconds > 0.0 && seconds <= kMaxSeconds)) return kExpected;
+    out = seconds;
+    return std::nullopt;
+}
+
+// One of the names, in the order of the enum's values.
+template <class Enum, size_t N>
+std::optional<std::string> ReadChoice(const Json& value, const std::array<const char*, N>& names, Enum& out) {
+    std::string expected = "expected one of";
+    for (size_t i = 0; i < N; ++i) {
+        if (value.is_string() && value.get<std::string>() == names[i]) {
+            out = static_cast<Enum>(i);
+            return std::nullopt;
+        }
+        expected += std::string(i == 0 ? " \"" : ", \"") + names[i] + "\"";
+    }
+    return expected;
+}
+
+constexpr std::array<const char*, 3> kFillNames{"filled", "noFill", "silent"};
+constexpr std::array<const char*, 2> kDisplayNames{"shown", "fails"};
+constexpr std::array<const char*, 2> kRewardNames{"granted", "skipped"};
+constexpr std::array<const char*, 2> kRewardTimingNames{"beforeHide", "afterHide"};
+
+// The ad network's script; a problem is reported as "/<inner key>: what".
+std::optional<std::string> ReadAdScript(const Json& value, AdUnitScript& out) {
+    if (!value.is_object()) return "expected an object";
+    AdUnitScript read = out;
+    for (const auto& [key, inner] : value.items()) {
+        std::optional<std::string> error;
+        if (key == "fill") {
+            error = ReadChoice(inner, kFillNames, read.fill);
+        } else if (key == "display") {
+            error = ReadChoice(inner, kDisplayNames, read.display);
+        } else if (key == "shownFrames") {
+            error = ReadPositiveInt(inner, read.shownFrames);
+        } else if (key == "reward") {
+            error = ReadChoice(inner, kRewardNames, read.reward);
+        } else if (key == "rewardTiming") {
+            error = ReadChoice(inner, kRewardTimingNames, read.rewardTiming);
+        } else {
+            error = "unknown key";
+        }
+        if (error) return "/" + key + ": " + *error;
+    }
+    out = read;
+    return std::nullopt;
+}
+
 template <class Enum>
 std::optional<std::string> ReadEnum(const Json& value, bool (*isKnown)(int), Enum& out) {
     if (!value.is_number_integer()) return "expected an integer";
@@ -77,6 +143,11 @@ const std::map<std::string, KeyReader, std::less<>>& KeyReaders() {
         {"appId", [](const Json& v, DeviceSettings& s) { return ReadText(v, s.appId); }},
         {"screenWidth", [](const Json& v, DeviceSettings& s) { return ReadPositiveInt(v, s.screenWidth); }},
         {"screenHeight", [](const Json& v, DeviceSettings& s) { return ReadPositiveInt(v, s.screenHeight); }},
+        {"remoteConfigUrl",
+         [](const Json& v, DeviceSettings& s) { return ReadAddress(v, s.remoteConfigUrl); }},
+        {"remoteConfigTimeout",
+         [](const Json& v, DeviceSettings& s) { return ReadSeconds(v, s.remoteConfigTimeout); }},
+        {"ads", [](const Json& v, DeviceSettings& s) { return ReadAdScript(v, s.ads); }},
     };
     return readers;
 }
@@ -97,11 +168,12 @@ bool WriteAndSync(const std::filesystem::path& path, const std::string& text) {
     return ::close(fd) == 0 && synced;
 }
 
+// `what` may begin with the path inside the key's value ("/fill: ...").
 std::string ErrorAt(std::string_view fileName, std::string_view key, std::string_view what) {
     std::string error(fileName);
     error += ": /";
     error += key;
-    error += ": ";
+    if (!what.starts_with('/')) error += ": ";
     error += what;
     return error;
 }
@@ -134,6 +206,14 @@ std::string DeviceSettingsToJson(const DeviceSettings& settings) {
     root["appId"] = settings.appId;
     root["screenWidth"] = settings.screenWidth;
     root["screenHeight"] = settings.screenHeight;
+    root["remoteConfigUrl"] = settings.remoteConfigUrl;
+    root["remoteConfigTimeout"] = settings.remoteConfigTimeout;
+    const AdUnitScript& ads = settings.ads;
+    root["ads"] = Json{{"fill", kFillNames[static_cast<size_t>(ads.fill)]},
+                       {"display", kDisplayNames[static_cast<size_t>(ads.display)]},
+                       {"shownFrames", ads.shownFrames},
+                       {"reward", kRewardNames[static_cast<size_t>(ads.reward)]},
+                       {"rewardTiming", kRewardTimingNames[static_cast<size_t>(ads.rewardTiming)]}};
     return root.dump(2) + "\n";
 }
 

@@ -3,7 +3,10 @@
 // repeated with the same identifier and the same device. Keys, all optional:
 //   language (integer, SystemLanguage), region (two letters, or null when unavailable),
 //   reachability (integer, NetworkReachability), deviceUniqueIdentifier, version, appId (texts),
-//   screenWidth, screenHeight (positive integers).
+//   screenWidth, screenHeight (positive integers), remoteConfigUrl (text, empty for none),
+//   remoteConfigTimeout (seconds, above 0 and at most 3600), ads (an object: fill "filled", "noFill"
+//   or "silent"; display "shown" or "fails"; shownFrames, a positive integer; reward "granted" or
+//   "skipped"; rewardTiming "beforeHide" or "afterHide").
 // The data folder itself is not in the file: the file lives inside it.
 
 #include <filesystem>

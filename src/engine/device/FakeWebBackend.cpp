@@ -68,7 +68,7 @@ void FakeWebBackend::Poll(WebTime now) {
     for (auto& pending : due) {
         if (HasArrived(pending, now)) {
             const auto& answer = pending.answer;
-            Finish(*pending.request, {answer.statusCode, answer.body, answer.error});
+            Finish(*pending.request, {answer.statusCode, answer.body, answer.error, answer.headers});
         } else {
             Finish(*pending.request, {0, {}, WebErrorKind::Timeout});
         }

@@ -32,6 +32,7 @@ struct FakeWebAnswer {
     std::string body;
     WebErrorKind error = WebErrorKind::None;
     FakeWebArrival arrival = AnswerAfterFrames{1};
+    std::vector<std::pair<std::string, std::string>> headers{};
 };
 
 class FakeWebBackend final : public WebBackend {

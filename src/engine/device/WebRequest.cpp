@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/rt/TextForms.h"
+
 namespace engine {
 namespace {
 
@@ -35,6 +37,14 @@ const char* ToString(WebErrorKind kind) {
     return "?";
 }
 
+const std::string* WebResult::Header(std::string_view name) const {
+    const std::string wanted = ToLower(name);
+    for (const auto& [field, value] : headers) {
+        if (ToLower(field) == wanted) return &value;
+    }
+    return nullptr;
+}
+
 void WebRequest::Finish(WebResult result, std::string errorText) {
     if (isDone()) return;
     if (result.error == WebErrorKind::None && result.statusCode >= 400) {
@@ -43,6 +53,7 @@ void WebRequest::Finish(WebResult result, std::string errorText) {
     if (result.error == WebErrorKind::Network || result.error == WebErrorKind::Timeout) {
         result.statusCode = 0;
         result.body.clear();
+        result.headers.clear();
     }
     result_ = std::move(result);
     if (result_.error == WebErrorKind::None) {

@@ -2,6 +2,9 @@
 // The outcome of a web request, as the game reads it once the request is done.
 
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -21,6 +24,12 @@ struct WebResult {
     int statusCode = 0;
     std::string body;
     WebErrorKind error = WebErrorKind::None;
+    // The answer's header fields in the order they came, names as the server wrote them; empty
+    // when no answer came.
+    std::vector<std::pair<std::string, std::string>> headers{};
+
+    // The value of the first header field of that name (ASCII case ignored), or null.
+    const std::string* Header(std::string_view name) const;
 };
 
 const char* ToString(WebErrorKind kind);

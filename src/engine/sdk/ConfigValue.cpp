@@ -7,14 +7,33 @@
 
 namespace engine {
 
-bool ConfigValue::booleanValue() const {
-    static constexpr std::array<std::string_view, 6> kTrue{"1", "true", "t", "yes", "y", "on"};
-    const std::string lower = ToLower(text_);
-    for (std::string_view t : kTrue) {
-        if (lower == t) return true;
+namespace {
+
+constexpr std::array<std::string_view, 6> kTrue{"1", "true", "t", "yes", "y", "on"};
+constexpr std::array<std::string_view, 7> kFalse{"0", "false", "f", "no", "n", "off", ""};
+
+template <size_t N>
+bool OneOf(const std::string& text, const std::array<std::string_view, N>& words) {
+    for (std::string_view word : words) {
+        if (text == word) return true;
     }
     return false;
 }
+
+}  // namespace
+
+bool ConfigValue::booleanValue() const { return OneOf(ToLower(text_), kTrue); }
+
+std::optional<bool> ConfigValue::TryBoolean() const {
+    const std::string lower = ToLower(text_);
+    if (OneOf(lower, kTrue)) return true;
+    if (OneOf(lower, kFalse)) return false;
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> ConfigValue::TryLong() const { return ParseInt64(text_); }
+
+std::optional<double> ConfigValue::TryDouble() const { return ParseDouble(text_); }
 
 std::int64_t ConfigValue::longValue() const { return ParseInt64(text_).value_or(0); }
 

@@ -3,6 +3,7 @@
 // its conversions. A key nobody set is a static value: empty text, false, zero.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -27,6 +28,13 @@ public:
     std::int64_t longValue() const;
     double doubleValue() const;
     std::vector<std::uint8_t> byteArrayValue() const { return {text_.begin(), text_.end()}; }
+
+    // The strict conversions, for callers that must tell a value from a mistake: none when the text
+    // is not of the kind. A flag is "1", "true", "t", "yes", "y", "on" or "0", "false", "f", "no",
+    // "n", "off", "" in any case; a number is the whole text in the invariant form.
+    std::optional<bool> TryBoolean() const;
+    std::optional<std::int64_t> TryLong() const;
+    std::optional<double> TryDouble() const;
 
     // The text a default is kept as: "true"/"false", decimal integers, shortest round-trip doubles.
     static std::string TextOf(const ConfigDefault& value);

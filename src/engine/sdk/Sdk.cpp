@@ -5,11 +5,12 @@
 
 namespace engine {
 
-// The installation id is the backend's own identifier for this install; the simulation derives it
-// from the device's, so it is stable across runs like the real one.
+// The installation and attribution ids are the services' own identifiers for this install; the
+// simulation derives them from the device's, so they are stable across runs like the real ones.
 Sdk::Sdk()
     : delivery_(SdkDelivery::Current()),
       backend_(delivery_, "installation-" + Runtime::Current().device().deviceUniqueIdentifier()),
+      attribution_("attribution-" + Runtime::Current().device().deviceUniqueIdentifier()),
       adMediation_(delivery_) {}
 
 Sdk& Sdk::Current() { return Runtime::Current().Module<Sdk>(); }

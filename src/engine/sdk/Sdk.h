@@ -4,7 +4,7 @@
 // through the simulated types.
 //
 //   Sdk::Current().backend().Fetch()->ContinueOnMain(...);
-//   Sdk::Current().simulatedBackend().QueueFetchScript({.succeeds = false});
+//   Sdk::Current().simulatedBackend().QueueFetchScript({.status = LastFetchStatus::Failure});
 
 #include <memory>
 

@@ -33,14 +33,20 @@ void SdkDelivery::OnWorker(ReplyDelay delay, Action action) {
     Schedule(delay, DeliveryPhase::Async, true, std::move(action));
 }
 
+void SdkDelivery::OnWorkerWhenDone(std::shared_ptr<const AsyncOperation> operation, Action action) {
+    if (!operation) return;
+    Schedule(ReplyDelay::Frames(1), DeliveryPhase::Async, true, std::move(action), std::move(operation));
+}
+
 void SdkDelivery::OnMain(ReplyDelay delay, DeliveryPhase phase, Action action) {
     Schedule(delay, phase, false, std::move(action));
 }
 
-void SdkDelivery::Schedule(ReplyDelay delay, DeliveryPhase phase, bool onWorker, Action action) {
+void SdkDelivery::Schedule(ReplyDelay delay, DeliveryPhase phase, bool onWorker, Action action,
+                           std::shared_ptr<const AsyncOperation> after) {
     if (!action || delay.kind == ReplyDelay::Kind::Never) return;
     const std::int64_t frame = Time::frameCount();
-    Pending p{frame + 1, 0.0, phase, onWorker, std::move(action)};
+    Pending p{frame + 1, 0.0, phase, onWorker, std::move(action), std::move(after)};
     if (delay.kind == ReplyDelay::Kind::Frames) {
         p.dueFrame = frame + delay.frames;
     } else {
@@ -61,7 +67,8 @@ void SdkDelivery::RunDue(DeliveryPhase phase) {
     // Take the due ones out first: a delivery may schedule more, which wait for a later frame.
     std::vector<Pending> due;
     for (auto it = pending_.begin(); it != pending_.end();) {
-        if (it->phase == phase && frame >= it->dueFrame && now >= it->dueTime - FrameClock::kWaitEpsilon) {
+        if (it->phase == phase && frame >= it->dueFrame && now >= it->dueTime - FrameClock::kWaitEpsilon &&
+            (!it->after || it->after->isDone())) {
             due.push_back(std::move(*it));
             it = pending_.erase(it);
         } else {

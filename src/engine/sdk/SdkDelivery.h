@@ -35,6 +35,8 @@ public:
     static SdkDelivery& Current();
 
     void OnWorker(ReplyDelay delay, Action action);
+    // On a worker, at the first delivery phase after `operation` is done (never in this frame).
+    void OnWorkerWhenDone(std::shared_ptr<const AsyncOperation> operation, Action action);
     void OnMain(ReplyDelay delay, DeliveryPhase phase, Action action);
     // Safe from any thread.
     void PostToMain(Action action) { mainQueue_->Post(std::move(action)); }
@@ -72,9 +74,11 @@ private:
         DeliveryPhase phase;
         bool onWorker;
         Action action;
+        std::shared_ptr<const AsyncOperation> after;  // also waits for this one to be done
     };
 
-    void Schedule(ReplyDelay delay, DeliveryPhase phase, bool onWorker, Action action);
+    void Schedule(ReplyDelay delay, DeliveryPhase phase, bool onWorker, Action action,
+                  std::shared_ptr<const AsyncOperation> after = nullptr);
     void RunDue(DeliveryPhase phase);
     void Run(Pending& pending);
 

@@ -20,9 +20,13 @@ struct AttributionEvent {
 
 class SimulatedAttribution final : public Attribution {
 public:
+    explicit SimulatedAttribution(std::string attributionId) : attributionId_(std::move(attributionId)) {}
+
     void Init(std::string developerKey, std::string appId) override;
     void Start() override;
     void SendEvent(std::string name, AttributionValues values = {}) override;
+    // The identifier whether or not the service was started, as the real one answers.
+    std::string GetAttributionId() const override { return attributionId_; }
 
     const SdkCallLog& calls() const { return calls_; }
     const std::vector<AttributionEvent>& events() const { return events_; }
@@ -31,6 +35,7 @@ public:
     static constexpr const char* kEventsFile = "attribution.jsonl";
 
 private:
+    std::string attributionId_;
     SdkCallLog calls_;
     std::vector<AttributionEvent> events_;
     bool initialised_ = false;

@@ -1,7 +1,9 @@
 #include "engine/sdk/SimulatedMobileBackend.h"
 
+#include "engine/device/Web.h"
 #include "engine/io/RecordJson.h"
 #include "engine/rt/DateTime.h"
+#include "engine/rt/TextForms.h"
 #include "engine/scene/Runtime.h"
 #include "engine/sdk/SdkDelivery.h"
 #include "engine/time/Time.h"
@@ -58,7 +60,7 @@ TaskPtr<void> SimulatedMobileBackend::SetDefaults(ConfigDefaults defaults) {
     return task;
 }
 
-FetchScript SimulatedMobileBackend::NextFetchScript() {
+std::optional<FetchScript> SimulatedMobileBackend::NextFetchScript() {
     if (queuedFetches_.empty()) return fetchScript_;
     FetchScript next = queuedFetches_.front();
     queuedFetches_.pop_front();
@@ -67,30 +69,85 @@ FetchScript SimulatedMobileBackend::NextFetchScript() {
 
 TaskPtr<void> SimulatedMobileBackend::Fetch() {
     calls_.Record("Fetch");
-    const FetchScript script = NextFetchScript();
     info_.lastFetchStatus = LastFetchStatus::Pending;
     auto task = delivery_.NewTask<void>();
-    delivery_.OnWorker(script.delay, [this, script, task] { FinishFetch(script, task); });
+    const std::optional<FetchScript> script = NextFetchScript();
+    if (!script) {
+        FetchFromServer(task);
+        return task;
+    }
+    delivery_.OnWorker(script->delay, [this, script = *script, task] {
+        FetchOutcome outcome = FetchOutcome::Failed(std::string("fetch failed: ") + ReasonName(script.reason),
+                                                    script.reason, script.throttleSeconds);
+        outcome.status = script.status;
+        if (script.status == LastFetchStatus::Success) outcome.values = remoteValues_;
+        FinishFetch(std::move(outcome), task);
+    });
     return task;
 }
 
-// Runs on the worker.
-void SimulatedMobileBackend::FinishFetch(const FetchScript& script, const TaskPtr<void>& task) {
-    const std::int64_t now = delivery_.deliveryUtcTicks();
-    if (script.succeeds) {
-        fetched_ = remoteValues_;
-        info_.lastFetchStatus = LastFetchStatus::Success;
-        info_.fetchTimeTicks = now;
-        info_.throttledEndTimeTicks = 0;
-        task->SetResult();
+void SimulatedMobileBackend::FetchFromServer(const TaskPtr<void>& task) {
+    const DeviceSettings& settings = Runtime::Current().device().settings();
+    if (settings.remoteConfigUrl.empty()) {
+        delivery_.OnWorker(ReplyDelay::Frames(1), [this, task] {
+            FinishFetch(FetchOutcome::Failed("fetch failed: no remote-configuration address is set"), task);
+        });
         return;
     }
-    info_.lastFetchStatus = LastFetchStatus::Failure;
-    info_.lastFetchFailureReason = script.reason;
-    if (script.reason == FetchFailureReason::Throttled) {
-        info_.throttledEndTimeTicks = DateTime::FromTicks(now).AddSeconds(script.throttleSeconds).ticks();
+    WebRequestPtr request =
+        Runtime::Current().web().Get(settings.remoteConfigUrl, settings.remoteConfigTimeout);
+    delivery_.OnWorkerWhenDone(request,
+                               [this, request, task] { FinishFetch(ReadServerAnswer(*request), task); });
+}
+
+// Runs on the worker, once the request is done.
+SimulatedMobileBackend::FetchOutcome SimulatedMobileBackend::ReadServerAnswer(const WebRequest& request) {
+    const int status = request.statusCode();
+    if (status == 429) {
+        const std::string* retryAfter = request.result().Header("Retry-After");
+        const std::optional<std::int64_t> seconds = retryAfter ? ParseInt64(*retryAfter) : std::nullopt;
+        if (seconds && *seconds >= 0) {
+            return FetchOutcome::Failed("fetch failed: throttled", FetchFailureReason::Throttled,
+                                        static_cast<double>(*seconds));
+        }
     }
-    task->SetError(std::string("fetch failed: ") + ReasonName(script.reason));
+    if (request.failed() || status < 200 || status > 299) {
+        const std::string why = request.failed() ? request.error() : "HTTP " + std::to_string(status);
+        return FetchOutcome::Failed("fetch failed: " + why);
+    }
+    const std::optional<Json> body = ParseJson(request.text());
+    if (!body || !body->is_object())
+        return FetchOutcome::Failed("fetch failed: the answer is not a JSON object");
+    FetchOutcome outcome;
+    outcome.status = LastFetchStatus::Success;
+    for (const auto& [key, value] : body->items()) {
+        outcome.values.Set(key, value.is_string() ? value.get<std::string>() : DumpJson(value));
+    }
+    return outcome;
+}
+
+// Runs on the worker.
+void SimulatedMobileBackend::FinishFetch(FetchOutcome outcome, const TaskPtr<void>& task) {
+    const std::int64_t now = delivery_.deliveryUtcTicks();
+    info_.lastFetchStatus = outcome.status;
+    switch (outcome.status) {
+        case LastFetchStatus::Success:
+            fetched_ = std::move(outcome.values);
+            info_.fetchTimeTicks = now;
+            info_.throttledEndTimeTicks = 0;
+            task->SetResult();
+            return;
+        case LastFetchStatus::Pending:
+            task->SetResult();
+            return;
+        case LastFetchStatus::Failure:
+            break;
+    }
+    info_.lastFetchFailureReason = outcome.reason;
+    if (outcome.reason == FetchFailureReason::Throttled) {
+        info_.throttledEndTimeTicks = DateTime::FromTicks(now).AddSeconds(outcome.throttleSeconds).ticks();
+    }
+    task->SetError(std::move(outcome.error));
 }
 
 TaskPtr<bool> SimulatedMobileBackend::Activate() {
@@ -117,7 +174,11 @@ ConfigValue SimulatedMobileBackend::GetValue(std::string_view key) const {
 TaskPtr<std::string> SimulatedMobileBackend::GetInstallationId() {
     calls_.Record("GetInstallationId");
     auto task = delivery_.NewTask<std::string>();
-    delivery_.Complete(task, replyDelay_, installationId_);
+    if (installationIdError_.empty()) {
+        delivery_.Complete(task, replyDelay_, installationId_);
+    } else {
+        delivery_.CompleteWithError(task, replyDelay_, installationIdError_);
+    }
     return task;
 }
 

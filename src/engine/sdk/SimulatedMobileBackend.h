@@ -6,6 +6,12 @@
 // Asynchronous answers complete on a worker thread through SdkDelivery (one frame after the call
 // unless scripted otherwise), and the state they change (defaults, fetched and active values, fetch
 // information) changes on that worker, as in the real service.
+//
+// A fetch without a script asks the server: a GET, through the engine's web client, of the device
+// settings' remoteConfigUrl within their remoteConfigTimeout. A 2xx answer whose body is a JSON
+// object succeeds with its members as the values (a text as it stands, anything else as its JSON
+// text); a 429 whose Retry-After gives whole seconds is throttled for that long; anything else (no
+// address, no answer, another status, a body that is no JSON object) fails with reason Error.
 
 #include <cstdint>
 #include <deque>
@@ -13,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/WebRequest.h"
 #include "engine/sdk/JsonLinesFile.h"
 #include "engine/sdk/MobileBackend.h"
 #include "engine/sdk/ReplyDelay.h"
@@ -24,9 +31,10 @@ class SdkDelivery;
 
 using RemoteValues = KeyValueMap<std::string, std::string>;
 
-// How one fetch ends.
+// How one scripted fetch ends. A success brings the values of SetRemoteValues; a pending fetch
+// completes with the status left pending.
 struct FetchScript {
-    bool succeeds = true;
+    LastFetchStatus status = LastFetchStatus::Success;
     FetchFailureReason reason = FetchFailureReason::Error;  // when it fails
     double throttleSeconds = 0.0;                           // when it fails as throttled
     ReplyDelay delay = ReplyDelay::Frames(1);
@@ -48,11 +56,13 @@ public:
     void SetReplyDelay(ReplyDelay delay) { replyDelay_ = delay; }
     // What the server holds; a successful fetch brings the values as they are when it completes.
     void SetRemoteValues(RemoteValues values) { remoteValues_ = std::move(values); }
-    // The outcome of every fetch without a queued script of its own.
-    void SetFetchScript(FetchScript script) { fetchScript_ = script; }
+    // The outcome of every fetch without a queued script of its own; none: ask the server.
+    void SetFetchScript(std::optional<FetchScript> script) { fetchScript_ = script; }
     // The outcome of the next fetch only; several queue up in order.
     void QueueFetchScript(FetchScript script) { queuedFetches_.push_back(script); }
     void SetInstallationId(std::string id) { installationId_ = std::move(id); }
+    // A non-empty error makes every installation-id request fail with it.
+    void SetInstallationIdError(std::string error) { installationIdError_ = std::move(error); }
 
     // Observation.
     const SdkCallLog& calls() const { return calls_; }
@@ -73,17 +83,37 @@ public:
     void LogEvent(std::string name, VariantMap parameters = {}) override;
 
 private:
-    FetchScript NextFetchScript();
-    void FinishFetch(const FetchScript& script, const TaskPtr<void>& task);
+    struct FetchOutcome {
+        LastFetchStatus status = LastFetchStatus::Failure;
+        FetchFailureReason reason = FetchFailureReason::Error;
+        double throttleSeconds = 0.0;
+        RemoteValues values;  // on success
+        std::string error;    // on failure
+
+        static FetchOutcome Failed(std::string error, FetchFailureReason reason = FetchFailureReason::Error,
+                                   double throttleSeconds = 0.0) {
+            FetchOutcome outcome;
+            outcome.reason = reason;
+            outcome.throttleSeconds = throttleSeconds;
+            outcome.error = std::move(error);
+            return outcome;
+        }
+    };
+
+    std::optional<FetchScript> NextFetchScript();
+    void FetchFromServer(const TaskPtr<void>& task);
+    static FetchOutcome ReadServerAnswer(const WebRequest& request);
+    void FinishFetch(FetchOutcome outcome, const TaskPtr<void>& task);
 
     SdkDelivery& delivery_;
     SdkCallLog calls_;
 
     DependencyStatus dependencyStatus_ = DependencyStatus::Available;
     ReplyDelay replyDelay_ = ReplyDelay::Frames(1);
-    FetchScript fetchScript_;
+    std::optional<FetchScript> fetchScript_;
     std::deque<FetchScript> queuedFetches_;
     std::string installationId_;
+    std::string installationIdError_;
 
     RemoteValues remoteValues_;
     RemoteValues defaults_;

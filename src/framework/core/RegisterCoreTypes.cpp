@@ -9,6 +9,7 @@
 #include "framework/core/ObjectPool.h"
 #include "framework/core/PooledObject.h"
 #include "framework/core/TimeServer.h"
+#include "framework/services/ads/BaseAdapterConfig.h"
 
 namespace brume {
 
@@ -21,6 +22,7 @@ void RegisterCoreTypes() {
         engine::RegisterComponent<DontDestroyOnLoad>("DontDestroyOnLoad");
         engine::RegisterComponent<CheckDestroyOnIOS>("CheckDestroyOnIOS");
         engine::RegisterAssetType<FrameworkGlobalConfig>("FrameworkGlobalConfig");
+        engine::RegisterAssetType<Ads::BaseAdapterConfig>("BaseAdapterConfig");
         return true;
     }();
     (void)registered;

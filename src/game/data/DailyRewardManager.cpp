@@ -9,9 +9,9 @@
 #include "framework/core/SaveGameManager.h"
 #include "framework/core/TimeServer.h"
 #include "framework/core/Utility.h"
-#include "framework/services/analytics/TrackingManager.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/data/GlobalInfo.h"
+#include "game/services/GameTracking.h"
 
 namespace game {
 namespace {
@@ -144,8 +144,6 @@ std::int32_t ClampLowFirst(std::int64_t value, std::int32_t low, std::int32_t hi
     if (value > high) return high;
     return static_cast<std::int32_t>(value);
 }
-
-void TrackTaskPrize() { brume::TrackingManager::I()->TrackEvent("DAILY_TASK_PRIZE"); }
 
 }  // namespace
 
@@ -288,7 +286,7 @@ void DailyRewardManager::AddStatusClaimDaily() {
 void DailyRewardManager::ClaimDailyTask(std::int32_t index) {
     if (!SetFlag(mData.StatusClaimTask, index, "StatusClaimTask")) return;
     MarkChanged();
-    TrackTaskPrize();
+    GameTracking::TrackDaliyTaskClaimSpecial();
 }
 
 bool DailyRewardManager::GetClaimDailyTask(std::int32_t index) const {

@@ -1,73 +1,56 @@
 #pragma once
-// The game's advertising component: the one instance of the advertising service, so the service's
-// accessor (AdsManager::I()) finds it in the game scene. In this form it keeps the saved record
-// "ads" (remove-ads flag, rewarded views, interstitial-for-reward switch, offer-wall credits,
-// download time-out) and keeps the remove-ads flag in step with it; loading and showing
-// advertisements and the game's advertising rules arrive with the advertising work.
+// The game's advertising: the one instance of the advertising service (AdsManager::I() finds it in
+// the game scene), and the two calls every screen makes. A rewarded request that finds nothing to
+// show opens the "No Reward Ads" message; interstitials show on every second request unless
+// advertisements are removed or the limited remove-ads reward runs; every rewarded view counts on
+// each watch-ads daily task of today.
 //
-//   GameAds::I()->RegisterSaveData();        // the game manager, last of the records
-//   AdsManager::I()->PurchaseRemoveAds();    // saved with the next save
+//   GameAds::ShowRewardAds(this, "", onReward, onFailure, onNoAds);
+//   GameAds::ShowInter([this] { Leave(); }, UIIdentifier);
 
 #include <cstdint>
+#include <functional>
 #include <string>
-#include <vector>
 
-#include "engine/rt/KeyValueMap.h"
-#include "engine/rt/Reflect.h"
-#include "framework/core/ISaveData.h"
 #include "framework/core/SceneSingletonSlot.h"
 #include "framework/services/ads/AdsManager.h"
 
+namespace brume {
+class BaseUIMenu;
+}
+
 namespace game {
 
-class GameAds : public brume::AdsManager, public brume::ISaveData {
+class GameAds : public brume::AdsManager {
 public:
-    // Offer-wall currency name to credits received and not yet consumed.
-    using OfferwallCreditRewardData = engine::KeyValueMap<std::string, std::int32_t>;
+    using Action = std::function<void()>;
 
-    // The saved record. Field names are the keys of the saved text and their order is its order.
-    struct SaveData {
-        bool RemoveAds = false;  // never cleared once set
-        std::int32_t RewardAdsViewed = 0;
-        bool UseInterstitialForReward = false;
-        OfferwallCreditRewardData TotalOfferwallCreditRewarded;
-        std::int32_t AdsDownloadTimeout = -1;  // seconds; -1 until the remote parameters set one
-
-        ENGINE_REFLECT(RemoveAds, RewardAdsViewed, UseInterstitialForReward, TotalOfferwallCreditRewarded,
-                       AdsDownloadTimeout)
-    };
-
-    static constexpr const char* kSaveKey = "ads";
-
-    // Designer values.
-    bool _UseInterstitialForRewardAd = false;
-    std::vector<std::string> OfferwallCreditNames{"Credits"};
-
-    ENGINE_REFLECT(_UseInterstitialForRewardAd, OfferwallCreditNames)
+    static constexpr const char* kMessagePopup = "Popup/MessagePopup";
 
     // The game's own accessor: the GameAds of the loaded scenes, else a new "[@GameAds]".
     static GameAds* I() { return brume::detail::SceneSingletonSlot<GameAds>::Access(); }
     static GameAds* instance() { return I(); }
     static bool IsInstanceValid() { return brume::detail::SceneSingletonSlot<GameAds>::IsValid(); }
 
-    // Removes advertisements for good and marks the record changed.
-    void PurchaseRemoveAds() override;
+    // A rewarded advertisement for the screen `menu` (its path is the location). With the reward:
+    // the watch-ads tasks count, then action01; without it (closed early, failed): action02. With
+    // nothing to show: action03 at once and the "No Reward Ads" message, whose close runs action02;
+    // while that message is open, nothing at all. Any action may be empty.
+    static void ShowRewardAds(brume::BaseUIMenu* menu, const std::string& item_type, Action action01,
+                              Action action02, Action action03);
+    // An interstitial on every second request (the first after start-up shows); callBack always
+    // runs, at once or when the advertisement closes.
+    static void ShowInter(Action callBack, const std::string& location);
+    // The last counted interstitial request fell on a showing turn.
+    static bool IsShowAdsInter() { return sIsShowAdsInter; }
+    // One more on every watch-ads task of today's list.
+    static void CheckDailyTask();
 
-    // --- Save interface.
-    std::string GetData() override;
-    // Reads the record (empty: a new one, marked changed) and pads the credit map with every
-    // offer-wall currency name.
-    void SetData(const std::string& text) override;
-    void OnAllDataLoaded() override {}
-    void RegisterSaveData() override;
-    bool DataChanged() const override { return mDataChanged; }
-    void SetDataChanged(bool changed) override { mDataChanged = changed; }
+    // Interstitial requests counted since start-up, minus one.
+    static std::int32_t sInterstitialCount;
+    static bool sIsShowAdsInter;
 
-    const SaveData& saveData() const { return mSaveData; }
-
-private:
-    SaveData mSaveData;
-    bool mDataChanged = false;
+    static void ResetStatics();
 };
 
 }  // namespace game

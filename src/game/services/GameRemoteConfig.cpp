@@ -1,5 +1,7 @@
 #include "game/services/GameRemoteConfig.h"
 
+#include <utility>
+
 #include "engine/io/Log.h"
 #include "engine/io/RecordJson.h"
 #include "engine/rt/TextForms.h"
@@ -23,6 +25,28 @@ void GameRemoteConfig::SetStatusShowIAP_Ads(const std::string& status) {
 }
 
 bool GameRemoteConfig::GetStrStatus(const std::string& text) { return engine::ToLower(text) == "on"; }
+
+void GameRemoteConfig::SetupDefaultConfig(engine::ConfigDefaults defaults) {
+    defaults.Set(ADS_PACK, std::string());
+    defaults.Set(BATTLE_PASS, std::string());
+    brume::BackendRemoteConfig::SetupDefaultConfig(std::move(defaults));
+}
+
+void GameRemoteConfig::UpdateGameParams() {
+    if (const auto adsPack = GetValue(ADS_PACK)) {
+        mSaveData.StatusShowIAP_Ads = adsPack->GetStringValue();
+        if (UpdateAdsPackData()) {
+            mDataChanged = true;
+            GameData::I()->RecheckAdPack();
+        }
+    }
+    if (const auto battlePass = GetValue(BATTLE_PASS)) {
+        mSaveData.StatusBattlePass = battlePass->GetStringValue();
+        ShowBattlePass = GetStrStatus(mSaveData.StatusBattlePass);
+    }
+    brume::BackendRemoteConfig::UpdateGameParams();
+    EventUpdateParam.Invoke();
+}
 
 bool GameRemoteConfig::UpdateAdsPackData() {
     if (mSaveData.StatusShowIAP_Ads.empty()) {

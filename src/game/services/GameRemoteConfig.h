@@ -1,10 +1,10 @@
 #pragma once
-// The game's remote parameters: the ads-pack and battle-pass switches, their raw texts kept in the
-// saved record "remote_config", the winter-theme flag, and the event that announces every applied
-// fetch. In this form no fetch is made: the switches stay off for the run, and start-up opens the
-// main menu when EventUpdateParam is raised (by whoever applies remote parameters, by the flash
-// screen's apply button) or after its own time-out. Fetching and applying "ads_pack" and
-// "battlepass" arrive with the remote-parameter service.
+// The game's remote parameters: the framework's service with the game's two switches, "ads_pack"
+// (packs sold for rewarded advertisements) and "battlepass", their raw texts kept in the saved
+// record "remote_config", the winter-theme flag (from the device's UTC date, not remote), and the
+// event that announces every applied fetch. The switches are off until a fetch of this run turns
+// them on; start-up opens the main menu at the first raise of EventUpdateParam, or after its own
+// time-out.
 //
 //   GameRemoteConfig::I()->RegisterSaveData();      // the game manager, first of the records
 //   if (GameRemoteConfig::I()->IsEventNoel) ...      // read afresh at every use
@@ -19,11 +19,12 @@
 #include "engine/rt/MulticastDelegate.h"
 #include "engine/rt/Reflect.h"
 #include "framework/core/ISaveData.h"
-#include "framework/core/SingletonMono.h"
+#include "framework/core/SceneSingletonSlot.h"
+#include "framework/services/remote/BackendRemoteConfig.h"
 
 namespace game {
 
-class GameRemoteConfig : public brume::SingletonMono<GameRemoteConfig>, public brume::ISaveData {
+class GameRemoteConfig : public brume::BackendRemoteConfig, public brume::ISaveData {
 public:
     // The saved record. Field names are the keys of the saved text.
     struct SaveGameData {
@@ -41,6 +42,11 @@ public:
 
     // Raised after remote parameters have been applied. Every new engine context starts it empty.
     static engine::MulticastDelegate<> EventUpdateParam;
+
+    // The GameRemoteConfig of the loaded scenes, else a new "[@GameRemoteConfig]".
+    static GameRemoteConfig* I() { return brume::detail::SceneSingletonSlot<GameRemoteConfig>::Access(); }
+    static GameRemoteConfig* instance() { return I(); }
+    static bool IsInstanceValid() { return brume::detail::SceneSingletonSlot<GameRemoteConfig>::IsValid(); }
 
     // Off until a fetch of this run turns them on.
     bool ShowIAP_Ads = false;
@@ -63,6 +69,11 @@ public:
 
     // The text, lower-cased, is exactly "on".
     static bool GetStrStatus(const std::string& text);
+
+    // The game's keys join the defaults, as empty texts.
+    void SetupDefaultConfig(engine::ConfigDefaults defaults) override;
+    // The game's switches, then the framework's keys, then EventUpdateParam.
+    void UpdateGameParams() override;
     // Derives the ads-pack state from the stored status text; true when it may have changed. Without
     // a purchase catalogue no pack has an advertisement price, so the feature stays unavailable.
     bool UpdateAdsPackData();

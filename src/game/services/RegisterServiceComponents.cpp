@@ -1,9 +1,13 @@
 #include "game/services/RegisterServiceComponents.h"
 
 #include "engine/res/RegisterComponent.h"
+#include "framework/services/analytics/TrackingManager.h"
+#include "game/services/AutoTracking.h"
 #include "game/services/GameAds.h"
 #include "game/services/GameIAP.h"
 #include "game/services/GameRemoteConfig.h"
+#include "game/services/GameTracking.h"
+#include "game/shell/CustomRuleEvent.h"
 
 namespace game {
 
@@ -12,6 +16,9 @@ void RegisterServiceComponents() {
         engine::RegisterComponent<GameRemoteConfig>("GameRemoteConfig");
         engine::RegisterComponent<GameIAP>("GameIAP");
         engine::RegisterComponent<GameAds>("GameAds");
+        engine::RegisterComponent<GameTracking>("GameTracking");
+        engine::RegisterComponent<AutoTracking>("AutoTracking");
+        brume::TrackingManager::SetCustomRuleReader(&CustomRuleEvent::ReadRules);
         return true;
     }();
     (void)registered;

@@ -1,10 +1,11 @@
 #include "game/shell/CustomRuleEvent.h"
 
 #include <algorithm>
-#include <type_traits>
 #include <utility>
 
 #include "engine/rt/TextForms.h"
+#include "engine/rt/VariantText.h"
+#include "framework/core/JsonHelper.h"
 
 namespace game {
 namespace {
@@ -40,22 +41,7 @@ CustomRuleEvent::eCompareType CustomRuleEvent::ParseCompareType(const std::strin
 }
 
 std::string CustomRuleEvent::TextForm(const engine::VariantValue& value) {
-    return std::visit(
-        [](const auto& v) -> std::string {
-            using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, std::string>) {
-                return v;
-            } else if constexpr (std::is_same_v<V, bool>) {
-                return std::string(engine::BoolText(v));
-            } else if constexpr (std::is_same_v<V, float>) {
-                return engine::FormatFloat(v);
-            } else if constexpr (std::is_same_v<V, double>) {
-                return engine::FormatDouble(v);
-            } else {
-                return std::to_string(v);
-            }
-        },
-        value);
+    return engine::VariantText(value);
 }
 
 bool CustomRuleEvent::Build() {
@@ -139,6 +125,14 @@ bool CustomRuleEvent::MatchesNumber(std::int32_t v) const {
         default:
             return false;
     }
+}
+
+brume::CustomRuleList CustomRuleEvent::ReadRules(std::string_view text) {
+    brume::CustomRuleList rules;
+    for (CustomRuleEvent& rule : brume::JsonHelper::getJsonArray<CustomRuleEvent>(text)) {
+        if (rule.Build()) rules.push_back(std::make_shared<CustomRuleEvent>(std::move(rule)));
+    }
+    return rules;
 }
 
 }  // namespace game

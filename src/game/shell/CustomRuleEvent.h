@@ -17,14 +17,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/rt/Reflect.h"
 #include "engine/rt/VariantMap.h"
+#include "framework/services/analytics/ICustomRuleEvent.h"
 
 namespace game {
 
-class CustomRuleEvent {
+class CustomRuleEvent : public brume::ICustomRuleEvent {
 public:
     enum class eCompareType : int {
         None = 0,
@@ -63,9 +65,14 @@ public:
     bool Build();
     // The attribution event to send for this event, or none. A rule that was never built answers none.
     std::optional<std::string> ProcessEvent(Parameters parameters) const;
-    std::optional<std::string> ProcessEvent(const engine::VariantMap& parameters) const {
+    std::optional<std::string> ProcessEvent(const engine::VariantMap& parameters) const override {
         return ProcessEvent(&parameters);
     }
+    const std::string& WatchedEventName() const override { return eventName; }
+
+    // The rules of the remote text (a JSON array of rule records) that build, in array order; the
+    // analytics hub's reader.
+    static brume::CustomRuleList ReadRules(std::string_view text);
 
     // The matchers Build chooses between.
     std::optional<std::string> ProcessEventNameOnly(Parameters parameters) const;

@@ -37,6 +37,11 @@ protected:
     void SetUp() override {
         server_.Answer("/hello", "hello world");
         server_.Answer("/missing", "no such page", 404);
+        server_.routes().Get("/busy", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 429;
+            res.set_header("Retry-After", "120");
+            res.set_content("slow down", "text/plain");
+        });
         server_.routes().Get(
             "/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
         server_.routes().Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
@@ -90,6 +95,16 @@ TEST_F(CurlWebTest, AnswersCarryTheirStatusAndBody) {
         EXPECT_EQ(request->statusCode(), c.status);
         EXPECT_EQ(request->text(), c.body);
     }
+}
+
+TEST_F(CurlWebTest, AnAnswerCarriesItsHeaderFieldsFoundWithoutRegardToCase) {
+    const auto request = web_->Get(Url("/busy"), 5.0);
+    ASSERT_TRUE(PollUntilDone(*request));
+    EXPECT_EQ(request->statusCode(), 429);
+    const std::string* retryAfter = request->result().Header("retry-after");
+    ASSERT_NE(retryAfter, nullptr);
+    EXPECT_EQ(*retryAfter, "120");
+    EXPECT_EQ(request->result().Header("X-Missing"), nullptr);
 }
 
 TEST_F(CurlWebTest, AServerSlowerThanTheTimeOutEndsAsTimeout) {

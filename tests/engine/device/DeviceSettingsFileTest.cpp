@@ -59,6 +59,23 @@ TEST_F(DeviceSettingsFileTest, KeysInTheFileReplaceValuesAndMissingKeysKeepThem)
     EXPECT_EQ(device.deviceUniqueIdentifier(), "abc");
 }
 
+TEST_F(DeviceSettingsFileTest, TheSimulatedServicesAreSetInTheFileAndWrittenBackWhole) {
+    WriteFile(R"({"remoteConfigUrl": "http://127.0.0.1:8080/config", "remoteConfigTimeout": 2.5,
+                 "ads": {"fill": "noFill", "rewardTiming": "afterHide"}, "deviceUniqueIdentifier": "abc"})");
+    Device device;
+    ASSERT_EQ(device.LoadOrCreate(file_), std::nullopt);
+    const DeviceSettings& read = device.settings();
+    EXPECT_EQ(read.remoteConfigUrl, "http://127.0.0.1:8080/config");
+    EXPECT_EQ(read.remoteConfigTimeout, 2.5);
+    EXPECT_EQ(read.ads.fill, AdUnitScript::Fill::NoFill);
+    EXPECT_EQ(read.ads.rewardTiming, AdUnitScript::RewardTiming::AfterHide);
+    EXPECT_EQ(read.ads.shownFrames, 30) << "a key missing inside the object keeps its value";
+
+    DeviceSettings again;
+    ASSERT_EQ(ReadDeviceSettings(DeviceSettingsToJson(read), "device.json", again), std::nullopt);
+    EXPECT_EQ(again, read);
+}
+
 TEST_F(DeviceSettingsFileTest, ANullRegionMeansTheRegionIsUnavailable) {
     WriteFile(R"({"region": null, "deviceUniqueIdentifier": "abc"})");
     Device device;
@@ -100,6 +117,14 @@ TEST_F(DeviceSettingsFileTest, ABrokenFileIsAnErrorThatNamesTheProblemAndChanges
         {R"({"screenWidth": 0})", "/screenWidth: expected a positive integer"},
         {R"({"screenHeight": 4294967296})", "/screenHeight: expected a positive integer"},
         {R"({"screenHeigth": 720})", "/screenHeigth: unknown key"},
+        {R"({"remoteConfigUrl": "file:///etc/passwd"})",
+         "/remoteConfigUrl: expected an http or https address"},
+        {R"({"remoteConfigTimeout": 0})", "/remoteConfigTimeout: expected a number of seconds"},
+        {R"({"remoteConfigTimeout": "10"})", "/remoteConfigTimeout: expected a number of seconds"},
+        {R"({"ads": "filled"})", "/ads: expected an object"},
+        {R"({"ads": {"fill": "maybe"}})", R"(/ads/fill: expected one of "filled", "noFill", "silent")"},
+        {R"({"ads": {"shownFrames": -3}})", "/ads/shownFrames: expected a positive integer"},
+        {R"({"ads": {"reward": "granted", "rewardAfter": 1}})", "/ads/rewardAfter: unknown key"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

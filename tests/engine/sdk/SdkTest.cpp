@@ -68,7 +68,7 @@ TEST_F(SdkTest, WorkerCompletionsReachTheMainThreadInOrder) {
     backend.QueueFetchScript({.delay = ReplyDelay::Frames(1)});
     watch(backend.Fetch(), "fetch");
     watch(backend.GetInstallationId(), "installation");  // due with the check: after it
-    backend.QueueFetchScript({.succeeds = false, .delay = ReplyDelay::Seconds(0.05)});
+    backend.QueueFetchScript({.status = LastFetchStatus::Failure, .delay = ReplyDelay::Seconds(0.05)});
     watch(backend.Fetch(), "failed fetch");
     backend.QueueFetchScript({.delay = ReplyDelay::Never()});
     auto never = backend.Fetch();
@@ -104,6 +104,7 @@ public:
 };
 
 TEST_F(SdkTest, RemoteConfigurationDefaultsFetchAndActivate) {
+    backend.SetFetchScript(FetchScript{});
     backend.SetRemoteValues(Map<std::string>({{"ads_interval", "45"}, {"tournament_on", "yes"}}));
     backend.SetDefaults(Map<ConfigDefault>(
         {{"ads_interval", std::int64_t{30}}, {"ratio", 0.25}, {"name", std::string("duel")}}));
@@ -135,7 +136,7 @@ TEST_F(SdkTest, RemoteConfigurationDefaultsFetchAndActivate) {
     EXPECT_TRUE(Recorded(events, {"activated(true, 3)", "activated(false, 4)"}));
 
     backend.QueueFetchScript(
-        {.succeeds = false, .reason = FetchFailureReason::Throttled, .throttleSeconds = 60});
+        {.status = LastFetchStatus::Failure, .reason = FetchFailureReason::Throttled, .throttleSeconds = 60});
     auto failed = backend.Fetch();
     h.Tick();
     EXPECT_TRUE(failed->isFaulted());
@@ -147,6 +148,77 @@ TEST_F(SdkTest, RemoteConfigurationDefaultsFetchAndActivate) {
     EXPECT_EQ(backend.calls().lines(),
               (std::vector<std::string>{"SetDefaults(ads_interval=30, ratio=0.25, name=duel)", "Fetch()",
                                         "Activate()", "Activate()", "Fetch()"}));
+}
+
+// A fetch without a script asks the address of the device settings through the web.
+TEST_F(SdkTest, AnUnscriptedFetchAsksTheServerAndReadsItsAnswer) {
+    const std::string url = "http://config.test/remote";
+    struct Case {
+        const char* name;
+        FakeWebAnswer answer;
+        LastFetchStatus status;
+        FetchFailureReason reason;
+        double throttleSeconds;
+    };
+    const auto failure = LastFetchStatus::Failure;
+    const auto error = FetchFailureReason::Error;
+    const Case cases[] = {
+        {"object",
+         {.body = R"({"ads_pack":"on","limit":45,"rules":[{"eventName":"END"}]})"},
+         LastFetchStatus::Success,
+         error,
+         0},
+        {"server error", {.statusCode = 500, .body = "{}"}, failure, error, 0},
+        {"broken body", {.body = R"({"ads_pack": "on")"}, failure, error, 0},
+        {"not an object", {.body = "[1, 2]"}, failure, error, 0},
+        {"no answer", {.body = "", .arrival = AnswerNever{}}, failure, error, 0},
+        {"throttled",
+         {.statusCode = 429, .body = "", .headers = {{"retry-after", "1200"}}},
+         failure,
+         FetchFailureReason::Throttled,
+         1200},
+        {"throttled without a delay",
+         {.statusCode = 429, .body = "", .headers = {{"Retry-After", "soon"}}},
+         failure,
+         error,
+         0},
+    };
+    DeviceSettings settings = h.device().settings();
+    settings.remoteConfigUrl = url;
+    settings.remoteConfigTimeout = 0.5;
+    h.device().SetSettings(settings);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        h.fakeWeb().SetAnswer(url, c.answer);
+        const auto task = backend.Fetch();
+        ASSERT_TRUE(h.RunUntil([&] { return task->isDone(); }, 60));
+        const ConfigInfo info = backend.info();
+        EXPECT_EQ(info.lastFetchStatus, c.status);
+        EXPECT_EQ(task->isFaulted(), c.status == failure);
+        if (c.status == failure) {
+            EXPECT_EQ(info.lastFetchFailureReason, c.reason);
+            if (c.reason == FetchFailureReason::Throttled) {
+                EXPECT_EQ(info.throttledEndTimeTicks, Time::utcNowTicks() + 1200 * DateTime::kTicksPerSecond);
+            }
+        }
+    }
+    EXPECT_EQ(h.web().requestLog().size(), std::size(cases));
+
+    // What the first answer brought, every value as text.
+    backend.Activate();
+    h.Tick();
+    EXPECT_EQ(backend.GetValue("ads_pack").stringValue(), "on");
+    EXPECT_EQ(backend.GetValue("limit").stringValue(), "45");
+    EXPECT_EQ(backend.GetValue("rules").stringValue(), R"([{"eventName":"END"}])");
+
+    // No address: the web is not asked and the fetch fails.
+    settings.remoteConfigUrl.clear();
+    h.device().SetSettings(settings);
+    const auto none = backend.Fetch();
+    h.Tick();
+    EXPECT_TRUE(none->isFaulted());
+    EXPECT_EQ(backend.info().lastFetchFailureReason, FetchFailureReason::Error);
+    EXPECT_EQ(h.web().requestLog().size(), std::size(cases));
 }
 
 TEST(ConfigValueTest, ConversionsOfTheServiceText) {
@@ -167,6 +239,13 @@ TEST(ConfigValueTest, ConversionsOfTheServiceText) {
         EXPECT_EQ(v.doubleValue(), c.number) << c.text;
     }
     EXPECT_EQ(ConfigValue().source(), ValueSource::Static);
+    // The strict forms tell a mistake from a value.
+    EXPECT_EQ(ConfigValue("OFF", ValueSource::Remote).TryBoolean(), false);
+    EXPECT_EQ(ConfigValue("", ValueSource::Remote).TryBoolean(), false);
+    EXPECT_EQ(ConfigValue("Yes", ValueSource::Remote).TryBoolean(), true);
+    EXPECT_EQ(ConfigValue("maybe", ValueSource::Remote).TryBoolean(), std::nullopt);
+    EXPECT_EQ(ConfigValue(" 45 ", ValueSource::Remote).TryLong(), 45);
+    EXPECT_EQ(ConfigValue("45s", ValueSource::Remote).TryLong(), std::nullopt);
     EXPECT_EQ(ConfigValue::TextOf(true), "true");
     EXPECT_EQ(ConfigValue::TextOf(0.1), "0.1");
 }
@@ -204,7 +283,7 @@ TEST_F(SdkTest, AnalyticsAndAttributionEventsAreRecordedAndAppendedAsJsonLines) 
     EXPECT_EQ(DumpJson(sent[0]["values"]), R"({"source":"test"})");
 }
 
-TEST_F(SdkTest, AdMediationInitialisesOnTheMainThreadAndNeverHasAnAdReady) {
+TEST_F(SdkTest, AdMediationInitialisesOnTheMainThreadAndTheStoreRecordsItsInitialisation) {
     SimulatedAdMediation& ads = sdk.simulatedAdMediation();
     ads.SetInitializeDelay(ReplyDelay::Frames(3));
     const std::thread::id mainThread = std::this_thread::get_id();
@@ -213,19 +292,117 @@ TEST_F(SdkTest, AdMediationInitialisesOnTheMainThreadAndNeverHasAnAdReady) {
         EXPECT_EQ(std::this_thread::get_id(), mainThread);
         events.Record("initialised", Time::frameCount());
     });
-    sdk.adMediation().LoadRewarded("unit-r");
     h.RunFrames(4);
     EXPECT_TRUE(Recorded(events, {"initialised(3)"}));
     EXPECT_TRUE(ads.isInitialized());
-    EXPECT_FALSE(ads.IsRewardedReady("unit-r"));
-    EXPECT_FALSE(ads.IsInterstitialReady("unit-i"));
-    EXPECT_EQ(ads.calls().lines(), (std::vector<std::string>{"SetSdkKey(key-from-settings)", "Initialize()",
-                                                             "LoadRewarded(unit-r)"}));
+    EXPECT_EQ(ads.calls().lines(),
+              (std::vector<std::string>{"SetSdkKey(key-from-settings)", "Initialize()"}));
 
     sdk.store().Initialize({"gold_small", "remove_ads"});
     EXPECT_TRUE(sdk.store().isInitialized());
     EXPECT_EQ(sdk.simulatedStore().calls().lines(),
               (std::vector<std::string>{"Initialize(gold_small, remove_ads)"}));
+}
+
+// Every notice of the network, with the frame it came in.
+class AdNetworkTest : public SdkTest {
+protected:
+    void SetUp() override {
+        AdMediationListener listener;
+        listener.onLoaded = [this](AdFormat, const std::string& unit) { Note("loaded", unit); };
+        listener.onLoadFailed = [this](AdFormat, const std::string& unit, const std::string& code) {
+            Note("load failed", unit + " " + code);
+        };
+        listener.onDisplayed = [this](AdFormat, const std::string& unit) { Note("displayed", unit); };
+        listener.onDisplayFailed = [this](AdFormat, const std::string& unit) {
+            Note("display failed", unit);
+        };
+        listener.onHidden = [this](AdFormat, const std::string& unit) { Note("hidden", unit); };
+        listener.onRewardReceived = [this](const std::string& unit) { Note("reward", unit); };
+        sdk.adMediation().SetListener(std::move(listener));
+    }
+    // Frames are counted from the last Restart.
+    void Note(const char* what, const std::string& unit) {
+        events.Record(what, unit, Time::frameCount() - base_);
+    }
+    void Restart() {
+        events.Clear();
+        base_ = Time::frameCount();
+    }
+
+    SimulatedAdMediation& ads = sdk.simulatedAdMediation();
+    std::int64_t base_ = 0;
+};
+
+TEST_F(AdNetworkTest, ByDefaultAUnitFillsShowsForThirtyFramesAndGrantsBeforeTheHide) {
+    ads.LoadRewarded("r");
+    EXPECT_FALSE(ads.IsRewardedReady("r"));
+    h.Tick();
+    EXPECT_TRUE(ads.IsRewardedReady("r"));
+    EXPECT_FALSE(ads.IsInterstitialReady("r"));  // readiness is per kind
+    ads.ShowRewarded("r");
+    EXPECT_FALSE(ads.IsRewardedReady("r"));
+    h.RunFrames(32);
+    EXPECT_TRUE(Recorded(events, {"loaded(r, 1)", "displayed(r, 2)", "reward(r, 32)", "hidden(r, 32)"}));
+
+    // Shown again without a new load: nothing is ready, so the display fails.
+    ads.ShowRewarded("r");
+    h.RunFrames(2);
+    EXPECT_EQ(events.events().back().Text(), "display failed(r, 34)");
+}
+
+TEST_F(AdNetworkTest, EachUnitAnswersByItsOwnScriptAndTheRestByTheDeviceSettings) {
+    using S = AdUnitScript;
+    struct Case {
+        const char* name;
+        S script;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"no fill", {.fill = S::Fill::NoFill}, {"load failed(u NO_FILL, 1)"}},
+        {"silent", {.fill = S::Fill::Silent}, {}},
+        {"display fails", {.display = S::Display::Fails}, {"loaded(u, 1)", "display failed(u, 2)"}},
+        {"reward skipped",
+         {.shownFrames = 5, .reward = S::Reward::Skipped},
+         {"loaded(u, 1)", "displayed(u, 2)", "hidden(u, 7)"}},
+        {"reward after the hide",
+         {.shownFrames = 5, .rewardTiming = S::RewardTiming::AfterHide},
+         {"loaded(u, 1)", "displayed(u, 2)", "hidden(u, 7)", "reward(u, 8)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        ads.SetUnitScript("u", c.script);
+        ads.LoadRewarded("u");
+        h.Tick();
+        if (ads.IsRewardedReady("u")) ads.ShowRewarded("u");
+        h.RunFrames(10);
+        EXPECT_TRUE(Recorded(events, c.expected));
+    }
+
+    // Units without a script of their own follow the device settings.
+    h.device().SetSettings([&] {
+        DeviceSettings settings = h.device().settings();
+        settings.ads.fill = AdUnitScript::Fill::NoFill;
+        return settings;
+    }());
+    Restart();
+    ads.LoadInterstitial("i");
+    h.Tick();
+    EXPECT_TRUE(Recorded(events, {"load failed(i NO_FILL, 1)"}));
+}
+
+TEST_F(AdNetworkTest, BannersLoadWhenCreatedAndShowOnlyWhenAsked) {
+    ads.CreateBanner("b", AdBannerPosition::BottomCenter);
+    h.Tick();
+    EXPECT_TRUE(ads.visibleBanners().empty());
+    ads.ShowBanner("b");
+    EXPECT_TRUE(ads.visibleBanners().contains("b"));
+    ads.HideBanner("b");
+    EXPECT_TRUE(ads.visibleBanners().empty());
+    EXPECT_TRUE(Recorded(events, {"loaded(b, 1)"}));
+    EXPECT_EQ(ads.calls().lines(),
+              (std::vector<std::string>{"CreateBanner(b, bottom-center)", "ShowBanner(b)", "HideBanner(b)"}));
 }
 
 TEST_F(SdkTest, DeliveryOnMainRunsInTheChosenPhaseAndWorkerPostsArriveAfterTheirDelivery) {

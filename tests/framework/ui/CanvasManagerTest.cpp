@@ -21,6 +21,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RegisterUiComponents.h"
+#include "support/framework/TrackingTestKit.h"
 #include "framework/ui/CanvasManager.h"
 #include "framework/ui/RegisterFrameworkUiComponents.h"
 #include "framework/ui/SystemLoadingPopup.h"
@@ -91,7 +92,7 @@ std::string ProbeTemplate(int layer, const std::string& name, bool active = true
 
 std::vector<engine::AnalyticsEvent> MenuReports() {
     std::vector<engine::AnalyticsEvent> out;
-    for (const auto& event : engine::Sdk::Current().simulatedBackend().events()) {
+    for (const auto& event : testsupport::BackendEvents()) {
         if (event.name == "MENU") out.push_back(event);
     }
     return out;
@@ -318,6 +319,7 @@ TEST_F(CanvasManagerTest, ClosingALayerWalksACopySoAScreenOpenedWhileClosingStay
 }
 
 TEST_F(CanvasManagerTest, AFullScreenReportsItsTimeOnTopWhenItClosesAndPopupsReportNothing) {
+    testsupport::MakeTrackingReady(h);
     StartOn("Menu/TestMenuA");
     BaseUIMenu* a = CanvasManager::GetMenu("Menu/TestMenuA");
     h.RunFrames(60);

@@ -13,6 +13,7 @@
 #include "engine/testkit/Harness.h"
 #include "framework/core/SaveGameManager.h"
 #include "framework/core/TimeServer.h"
+#include "support/framework/TrackingTestKit.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/data/DailyRewardManager.h"
 #include "game/data/GlobalInfo.h"
@@ -443,6 +444,7 @@ TEST_F(DailyCountersTest, TaskCountersRiseWithoutBoundAndAnnounceEachStep) {
 }
 
 TEST_F(DailyCountersTest, EveryTaskClaimIsReportedToAnalytics) {
+    testsupport::MakeTrackingReady(h);
     daily->ClaimDailyTask(0);
     daily->ClaimDailyTask(1);
     daily->ClaimDailyTask(1);
@@ -450,7 +452,7 @@ TEST_F(DailyCountersTest, EveryTaskClaimIsReportedToAnalytics) {
     EXPECT_TRUE(daily->GetClaimDailyTask(1));
     EXPECT_TRUE(daily->DataChanged());
     int prizes = 0;
-    for (const auto& event : engine::Sdk::Current().simulatedBackend().events()) {
+    for (const auto& event : testsupport::BackendEvents()) {
         if (event.name == "DAILY_TASK_PRIZE") {
             ++prizes;
             EXPECT_TRUE(event.parameters.empty());

@@ -21,8 +21,10 @@
 #include "framework/ui/RegisterFrameworkUiComponents.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/data/GameData.h"
+#include "game/services/GameTracking.h"
 #include "game/shell/GameManager.h"
 #include "support/AnalyticsLog.h"
+#include "support/framework/TrackingTestKit.h"
 #include "support/game/TestRoster.h"
 
 namespace game::testing_world {
@@ -138,7 +140,10 @@ private:
         GameManager::I()->SetEnabled(false);
         InstallRoster(roster_);
         RegisterScreens();
-        analytics_.Reset();
+        // The game's analytics, ready as they are in a running game.
+        engine::SceneObject::Create("GameTracking")->AddComponent<GameTracking>();
+        testsupport::MakeTrackingReady(harness_);
+        analytics_.Mark();
         opened_.clear();
         brume::CanvasManager::EventOnMenuPushed.Subscribe([this](brume::BaseUIMenu* screen) {
             auto* recording = dynamic_cast<RecordingScreen*>(screen);

@@ -29,6 +29,7 @@
 #include "game/data/RegisterGlobalInfoComponents.h"
 #include "game/services/GameIAP.h"
 #include "game/services/GameRemoteConfig.h"
+#include "game/services/GameTracking.h"
 #include "game/services/PackageInfoCustom.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/battle/RegisterBattleScreens.h"
@@ -36,6 +37,7 @@
 #include "game/ui/events/RewardPopup.h"
 #include "game/ui/roster/RegisterRosterComponents.h"
 #include "support/AnalyticsLog.h"
+#include "support/framework/TrackingTestKit.h"
 #include "support/game/TestRoster.h"
 
 namespace game::global_info_world {
@@ -182,6 +184,9 @@ private:
         brume::CanvasManager::EventOnMenuPushed.Add(
             this, [this](brume::BaseUIMenu* screen) { opened_.push_back(screen->UIIdentifier); });
 
+        // The game's analytics, ready as they are in a running game.
+        engine::SceneObject::Create("GameTracking")->AddComponent<GameTracking>();
+        testsupport::MakeTrackingReady(harness_);
         GameData::I()->RegisterSaveData();
         DailyRewardManager::I()->RegisterSaveData();
         brume::SaveGameManager::I()->Load(true, false, true);

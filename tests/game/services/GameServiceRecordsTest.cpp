@@ -6,6 +6,7 @@
 
 #include "engine/io/Json.h"
 #include "engine/rt/DateTime.h"
+#include "engine/testkit/Expect.h"
 #include "engine/testkit/Harness.h"
 #include "game/services/GameAds.h"
 #include "game/services/GameRemoteConfig.h"
@@ -58,7 +59,20 @@ TEST(GameServiceRecordsTest, AFreshAdvertisingRecordIsWrittenWithEveryOfferWallC
     ads->SetData(R"({"RemoveAds":true,"UseInterstitialForReward":true})");
     EXPECT_TRUE(ads->IsAdsRemoved());
     EXPECT_TRUE(ads->_UseInterstitialForRewardAd);
-    EXPECT_EQ(ads->saveData().TotalOfferwallCreditRewarded.Get("Credits", -1), 0);
+    EXPECT_EQ(ads->saveData()->TotalOfferwallCreditRewarded.Get("Credits", -1), 0);
+}
+
+TEST(GameServiceRecordsTest, AdvertisementsRemovedBeforeTheRecordLoadsStayRemoved) {
+    engine::testkit::Harness h;
+    GameAds* ads = GameAds::I();
+    ads->PurchaseRemoveAds();
+    EXPECT_TRUE(ads->IsAdsRemoved());
+    ads->SetData(R"({"RemoveAds":false,"RewardAdsViewed":4})");
+    EXPECT_TRUE(ads->IsAdsRemoved());
+    EXPECT_TRUE(ads->saveData()->RemoveAds);
+    EXPECT_EQ(ads->GetRewardAdsViewNumber(), 4);
+    EXPECT_TRUE(ads->DataChanged());
+    EXPECT_TRUE(engine::testkit::NotLogged(engine::LogLevel::Error));
 }
 
 }  // namespace

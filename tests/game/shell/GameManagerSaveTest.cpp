@@ -131,7 +131,7 @@ TEST(GameManagerSaveTest, AdvertisementsRemovedThroughTheServiceStayRemovedInThe
 
     world.RelaunchGameScene();
     EXPECT_TRUE(GameAds::I()->IsAdsRemoved());
-    EXPECT_TRUE(GameAds::I()->saveData().RemoveAds);
+    EXPECT_TRUE(GameAds::I()->saveData()->RemoveAds);
 }
 
 // The boot as the main job runs it: device.json in the data folder, the filter scene, the main

@@ -1,0 +1,35 @@
+#pragma once
+// The backend's analytics as a back end of the hub: it receives every ordinary event while the
+// backend is usable (dropping them before), and identifies the player by the device identifier once
+// the backend has started.
+//
+// In this form the parameters pass to the backend with the types they were given. Made shared
+// (std::make_shared): the backend's start may come after the back end is gone.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/services/analytics/IAnalytic.h"
+
+namespace brume {
+
+class BackendAnalytics : public IAnalytic, public std::enable_shared_from_this<BackendAnalytics> {
+public:
+    bool InitSuccess() const override { return mInitSuccess; }
+    void SetInitSuccess(bool success) override { mInitSuccess = success; }
+    // The arguments are not read. Waits for the backend's start, then sets the user identifier,
+    // turns collection on and logs the login event.
+    void Init(const std::vector<std::string>& args) override;
+    void TrackEvent(const std::string& eventName) override;
+    void TrackEvent(const std::string& eventName, const engine::VariantMap& parameters) override;
+    void ApplicationOnPause(bool) override {}
+
+    static constexpr const char* kLoginEvent = "login";
+
+private:
+    bool mInitSuccess = false;
+    std::string mUDID;
+};
+
+}  // namespace brume
