@@ -19,6 +19,16 @@ std::int32_t BattleManager::ArenaIndex() {
     return GameRemoteConfig::I()->IsEventNoel ? GlobalInfo::GetMap_ID : GameData::I()->GetMiniMap();
 }
 
+BattleManager* BattleManager::Loaded() {
+    return IsInstanceValid() ? I() : engine::FindObjectOfType<BattleManager>();
+}
+
+bool BattleManager::IsObjectInMap(engine::Vector3 position) const {
+    const engine::Vector3 low = mCameraMapBound.min();
+    const engine::Vector3 high = mCameraMapBound.max();
+    return low.x <= position.x && position.x <= high.x && low.y <= position.y && position.y <= high.y;
+}
+
 engine::Routine BattleManager::UnloadBattle() {
     const std::int32_t arena = ArenaIndex();
     if (GameManager* manager = engine::FindObjectOfType<GameManager>()) {

@@ -31,6 +31,19 @@ public:
 
     // The arena's playing extents (empty until a battle is loaded); fighters read the floor from it.
     const engine::Bounds& MapBound() const { return mMapBound; }
+    // The arena widened by the camera's view (empty until a battle is loaded).
+    const engine::Bounds& CameraMapBound() const { return mCameraMapBound; }
+    // Both boxes at once (the load routine; tests of what flies in an arena).
+    void SetMapBounds(const engine::Bounds& cameraMapBound, const engine::Bounds& mapBound) {
+        mCameraMapBound = cameraMapBound;
+        mMapBound = mapBound;
+    }
+    // Whether `position` lies inside CameraMapBound in x and y, edges included; z is ignored.
+    bool IsObjectInMap(engine::Vector3 position) const;
+
+    // The manager of the loaded arena, or null. Never made here: the accessor would make an empty
+    // manager in the game scene when no arena is loaded, and later battles would keep finding it.
+    static BattleManager* Loaded();
 
 private:
     // The steps after the arena is gone; they use nothing of the (destroyed) manager.
@@ -38,6 +51,7 @@ private:
     static void PlaySnowAgain();
 
     engine::Bounds mMapBound;
+    engine::Bounds mCameraMapBound;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 // Reeling from a hit: the reaction clip, the stun and the knock-back, and the wake-up after a hard
 // hit. A hit landing while the fighter reels is applied again without leaving the state.
 
+#include <string>
+
 #include "engine/math/Vector.h"
 #include "game/battle/BasicState.h"
 #include "game/battle/HitData.h"
@@ -16,6 +18,8 @@ public:
     // Takes the hit to apply. A direction with x 0 (a hit from straight above or below) is
     // replaced by the way from the opponent to the fighter; a hard or custom hit needs a wake-up.
     void SetHit(engine::Vector2 direction, const HitData& hit);
+    // A scripted reaction: its clip (none when empty) and stun, without changing state.
+    void SetCustomHit(const std::string& animName, float stunTime);
 
     const HitData& hitData() const { return _hitData; }
     engine::Vector2 hitDirection() const { return _hitDirection; }
