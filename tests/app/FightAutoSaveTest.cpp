@@ -13,7 +13,7 @@ namespace duel::testing {
 namespace {
 
 TEST(FightAutoSaveTest, TheSaveDuringAFightWritesOnlyAfterARecordChanged) {
-    BootedGame game(7);
+    BootedGame game(1);
     int writes = 0;
     brume::SaveGameManager::SetStepObserver([&](std::string_view step) {
         if (step == "written") ++writes;
@@ -21,7 +21,7 @@ TEST(FightAutoSaveTest, TheSaveDuringAFightWritesOnlyAfterARecordChanged) {
     game::GameData::I()->AddMatchCount();  // not the first match: a fight long enough for three saves
     // The player's ultimates would count today's ultimate task, a change of its own.
     game::GlobalInfo::ConfigTask.clear();
-    HeadlessFight fight(game.boot().runtime(), {1, 2, 0, 7});
+    HeadlessFight fight(game.boot().runtime(), {5, 6, 0, 1});  // a fight that lasts over 30 s
     fight.Load();
     fight.Start();
     // The pre-battle screen's match count goes out with the first periodic save.
