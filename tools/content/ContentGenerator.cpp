@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "content/BattleScreen.h"
+#include "content/ArenaScenes.h"
+#include "content/ArenaSheet.h"
 #include "content/ContentText.h"
 #include "content/FighterAssets.h"
 #include "content/FighterSheet.h"
@@ -83,13 +85,19 @@ void AddMaterials(const game::ConfigFighter& table, const SharedSheet& shared,
     }
 }
 
+void SortByPath(std::vector<GeneratedFile>& files) {
+    std::sort(files.begin(), files.end(),
+              [](const GeneratedFile& a, const GeneratedFile& b) { return a.path < b.path; });
+}
+
 }  // namespace
 
 const std::vector<std::string>& GeneratedFolders() {
     static const std::vector<std::string> folders = {
-        "Animators/Characters", "CharacterInfo",           "CharacterPower",
-        "Characters",           "Prefabs/Characters/Ver1", "Prefabs/Characters/Ver_Color",
-        "SkinMaterials"};
+        "Animators/Characters",    "CharacterInfo",
+        "CharacterPower",          "Characters",
+        "Prefabs/Characters/Ver1", "Prefabs/Characters/Ver_Color",
+        "Scenes/Arenas",           "SkinMaterials"};
     return folders;
 }
 
@@ -132,8 +140,7 @@ std::vector<GeneratedFile> BuildFighterContent(const std::filesystem::path& shee
     }
     AddMaterials(table, shared, out);
 
-    std::sort(out.begin(), out.end(),
-              [](const GeneratedFile& a, const GeneratedFile& b) { return a.path < b.path; });
+    SortByPath(out);
     for (size_t i = 1; i < out.size(); ++i) {
         if (out[i].path == out[i - 1].path) {
             throw engine::ContentError(out[i].path, "", "made twice: two fighter sheets name the same model");
@@ -146,6 +153,42 @@ std::vector<GeneratedFile> BuildScreenContent(const std::filesystem::path& sheet
     const std::string file = "BattleScreen.sheet";
     const BattleScreenSheet sheet = ReadBattleScreenSheet((sheets / file).string(), file);
     return {{"UI/Menu/BattleMenu.json", LayoutJson(BattleScreenTemplate(sheet))}};
+}
+
+std::vector<GeneratedFile> BuildArenaContent(const std::filesystem::path& sheets,
+                                             const game::ConfigMap& arenas) {
+    const std::string file = "Arenas.sheet";
+    const ArenasSheet sheet = ReadArenasSheet((sheets / file).string(), file);
+    std::set<std::string> used;
+    std::vector<GeneratedFile> out;
+    for (const game::ConfigMapItem& row : arenas.records) {
+        const auto arena = sheet.arenas.find(row.nameMap);
+        if (arena == sheet.arenas.end()) {
+            throw engine::ContentError(
+                file, "/arenas", "no arena \"" + row.nameMap + "\" for arena " + std::to_string(row.id));
+        }
+        if (!used.insert(row.nameMap).second) {
+            throw engine::ContentError("DataTable/ConfigMap.json", "",
+                                       "two arenas are named \"" + row.nameMap + "\"");
+        }
+        out.push_back(
+            {Json("Scenes/Arenas/" + row.nameMap), LayoutJson(ArenaScene(sheet, arena->second, row))});
+    }
+    for (const auto& [name, arena] : sheet.arenas) {
+        if (!used.contains(name))
+            throw engine::ContentError(file, "/arenas/" + name, "no row of the arena table names this arena");
+    }
+    SortByPath(out);
+    return out;
+}
+
+std::vector<GeneratedFile> BuildContent(const std::filesystem::path& sheets,
+                                        const game::ConfigFighter& fighters, const game::ConfigMap& arenas) {
+    std::vector<GeneratedFile> out = BuildFighterContent(sheets, fighters);
+    for (std::vector<GeneratedFile> more : {BuildArenaContent(sheets, arenas), BuildScreenContent(sheets)})
+        out.insert(out.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    SortByPath(out);
+    return out;
 }
 
 int WriteContent(const std::vector<GeneratedFile>& files, const std::filesystem::path& assets) {

@@ -27,15 +27,9 @@ const char* FightResult() {
     return "exit";
 }
 
-// The arena's manager, or null. The accessor would make an empty manager in the game scene when no
-// arena is loaded, and later battles would keep finding that one.
-BattleManager* LoadedBattleManager() {
-    return BattleManager::IsInstanceValid() ? BattleManager::I() : engine::FindObjectOfType<BattleManager>();
-}
-
 // The unload runs on the game manager, which outlives the arena scene.
 void StartBattleUnload(GameManager* host) {
-    BattleManager* battle = LoadedBattleManager();
+    BattleManager* battle = BattleManager::Find();
     if (battle == nullptr || host == nullptr) {
         engine::Log::Warning(
             "GlobalInfo: leaving a fight with no battle manager or no game manager; nothing to unload");
