@@ -5,9 +5,9 @@
 #include <set>
 #include <stdexcept>
 
-#include "content/BattleScreen.h"
 #include "content/ArenaScenes.h"
 #include "content/ArenaSheet.h"
+#include "content/BattleScreen.h"
 #include "content/ContentText.h"
 #include "content/FighterAssets.h"
 #include "content/FighterSheet.h"

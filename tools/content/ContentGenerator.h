@@ -37,7 +37,6 @@ std::vector<GeneratedFile> BuildFighterContent(const std::filesystem::path& shee
 // BattleScreen.sheet (see BattleScreen.h).
 std::vector<GeneratedFile> BuildScreenContent(const std::filesystem::path& sheets);
 
-// One scene per row of the arena table, "Scenes/Arenas/<nameMap>", from Arenas.sheet.
 std::vector<GeneratedFile> BuildArenaContent(const std::filesystem::path& sheets,
                                              const game::ConfigMap& arenas);
 
