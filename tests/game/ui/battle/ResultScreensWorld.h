@@ -40,7 +40,8 @@ protected:
             engine::Resources::Load<brume::FrameworkGlobalConfig>("Config/FrameworkGlobalConfig"));
         ads->SetData("");
         ads->OnAllDataLoaded();
-        Frames(5);
+        // A loaded advertisement counts as ready one second after it loaded.
+        Frames(80);
     }
 
     engine::testkit::Harness& h() { return world.harness(); }
