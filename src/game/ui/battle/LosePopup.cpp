@@ -115,7 +115,9 @@ void LosePopup::RunCountdown(float seconds) {
     engine::Label* text = CountDownText.get();
     if (ring == nullptr || text == nullptr) return;
     StopCountdown();
-    const brume::TweenPreset& preset = valueCounter;
+    // The preset's timing, but the countdown's own length.
+    brume::TweenPreset preset = valueCounter;
+    preset.Duration = seconds;
     engine::TweenHandle drain = preset.Apply(engine::TweenFillAmount(*ring, 0.0f, seconds));
     drain.OnComplete([this] { NoThank(); });
     const int from = static_cast<int>(std::nearbyint(seconds));
