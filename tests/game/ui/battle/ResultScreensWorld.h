@@ -40,8 +40,8 @@ protected:
             engine::Resources::Load<brume::FrameworkGlobalConfig>("Config/FrameworkGlobalConfig"));
         ads->SetData("");
         ads->OnAllDataLoaded();
-        // A loaded advertisement counts as ready one second after it loaded.
-        Frames(80);
+        // Both kinds loaded, each ready one second of game time after its load.
+        Frames(180);
     }
 
     engine::testkit::Harness& h() { return world.harness(); }
