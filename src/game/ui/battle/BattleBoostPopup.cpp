@@ -14,14 +14,10 @@
 #include "game/services/GameAds.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ShellScreenHelpers.h"
-#include "game/ui/battle/ScreenFade.h"
+#include "game/ui/battle/BattlePopupSteps.h"
 
 namespace game {
 namespace {
-
-void PlaySound(MenuSoundIndex sound) {
-    if (AudioManager::IsInstanceValid()) AudioManager::I()->PlaySound(sound);
-}
 
 std::function<void()> ContinuationOf(const brume::InitParams& params) {
     if (params.empty()) return {};
@@ -54,7 +50,7 @@ void BattleBoostPopup::UpdatePriceAds() {
 void BattleBoostPopup::ShowAds() {
     if (mChoice != Choice::Open) return;
     mChoice = Choice::AdRequested;
-    PlaySound(MenuSoundIndex::CLICK);
+    PlayMenuSound(MenuSoundIndex::CLICK);
     GameAds::ShowRewardAds(
         this, "", [this] { OnRewarded(); },
         [this] {
@@ -89,7 +85,7 @@ void BattleBoostPopup::OnRewarded() {
 void BattleBoostPopup::NoThanks() {
     if (mChoice != Choice::Open) return;
     mChoice = Choice::Taken;
-    PlaySound(MenuSoundIndex::BACK);
+    PlayMenuSound(MenuSoundIndex::BACK);
     Fade(false, [this] { CloseAndContinue(); });
 }
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "game/shell/AudioManager.h"
+#include "engine/scene/SceneObject.h"
 #include "game/shell/ShellScreenHelpers.h"
-#include "game/ui/battle/ScreenFade.h"
+#include "game/ui/battle/BattlePopupSteps.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ void DoneTutorialBattlePopup::Init(const brume::InitParams& initParams) {
 
 void DoneTutorialBattlePopup::Continue() {
     if (std::exchange(mClosing, true)) return;
-    if (AudioManager::IsInstanceValid()) AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
+    PlayMenuSound(MenuSoundIndex::CLICK);
     FadePanel(Holder.get(), false, [this] {
         std::function<void()> action = std::exchange(mAction, {});
         if (action) action();

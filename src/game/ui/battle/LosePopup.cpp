@@ -20,33 +20,14 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/ShellScreenHelpers.h"
 #include "game/ui/battle/BattleMenu.h"
+#include "game/ui/battle/BattlePopupSteps.h"
 #include "game/ui/battle/FightExit.h"
-#include "game/ui/battle/ScreenFade.h"
 #include "game/ui/events/TournamentMenu.h"
 
 namespace game {
 namespace {
 
 constexpr float kCountdown = static_cast<float>(GlobalInfo::DurationCounterDown);
-
-void PlayClick() {
-    if (AudioManager::IsInstanceValid()) AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
-}
-
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (engine::SceneObject* o = object.get()) o->SetActive(shown);
-}
-
-// The whole number the countdown shows, thousands separators skipped; 0 when it shows none.
-int ShownSeconds(const engine::Label& label) {
-    std::string digits;
-    for (const char c : label.text()) {
-        if (c >= '0' && c <= '9') digits.push_back(c);
-    }
-    int value = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return value;
-}
 
 BaseCharacter* LoadedPlayer() {
     BattleManager* battle = BattleManager::Find();
@@ -73,13 +54,13 @@ void LosePopup::UpdateUI() {
     mAutoClose.Stop();
     mNoThankRoutine.Stop();
     if (GlobalInfo::IsShowReplay) {
-        Show(AreaPopup, true);
-        Show(AreaLose, false);
+        ShowObject(AreaPopup, true);
+        ShowObject(AreaLose, false);
         PlayAnimCounter();
         return;
     }
-    Show(AreaPopup, false);
-    Show(AreaLose, true);
+    ShowObject(AreaPopup, false);
+    ShowObject(AreaLose, true);
     ShowButton(ReplayButton, false);
     ShowButton(NoThankButton, false);
     StopCountdown();
@@ -131,11 +112,11 @@ void LosePopup::StopCountdown() {
 
 void LosePopup::CutSecons() {
     if (mChoice != Choice::Open) return;
-    PlayClick();
+    PlayMenuSound(MenuSoundIndex::CLICK);
     StopCountdown();
     engine::Label* text = CountDownText.get();
     const float remaining = std::clamp(
-        static_cast<float>(text ? ShownSeconds(*text) : 0) - GlobalInfo::SubtractionTime, 0.0f, kCountdown);
+        static_cast<float>(text ? ShownNumber(*text) : 0) - GlobalInfo::SubtractionTime, 0.0f, kCountdown);
     if (engine::Image* ring = CountDownImg.get()) ring->SetFillAmount(remaining / kCountdown);
     if (remaining <= 0.0f) {
         if (text) text->SetText("0");
@@ -148,7 +129,7 @@ void LosePopup::CutSecons() {
 void LosePopup::Replay() {
     if (mChoice != Choice::Open) return;
     mChoice = Choice::AdRequested;
-    PlayClick();
+    PlayMenuSound(MenuSoundIndex::CLICK);
     for (engine::Component* c : {static_cast<engine::Component*>(CountDownImg.get()),
                                  static_cast<engine::Component*>(CountDownText.get())}) {
         if (c) engine::PauseTweens(c);
@@ -186,7 +167,7 @@ void LosePopup::Revive() {
 void LosePopup::NoThank() {
     if (mChoice != Choice::Open) return;
     mChoice = Choice::Taken;
-    PlayClick();
+    PlayMenuSound(MenuSoundIndex::CLICK);
     StopCountdown();
     Fade(false, [this] { OpenFollowUpOffer(); });
     CheckResetDailyTask();

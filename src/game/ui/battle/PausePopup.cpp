@@ -15,16 +15,12 @@
 #include "game/data/GlobalInfo.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ShellScreenHelpers.h"
+#include "game/ui/battle/BattlePopupSteps.h"
 #include "game/ui/battle/FightExit.h"
-#include "game/ui/battle/ScreenFade.h"
 #include "game/ui/events/TournamentMenu.h"
 
 namespace game {
 namespace {
-
-void PlaySound(MenuSoundIndex sound) {
-    if (AudioManager::IsInstanceValid()) AudioManager::I()->PlaySound(sound);
-}
 
 bool InTournament() { return GameData::I()->CurrentGameMode() == GameMode::TOURNAMENT; }
 
@@ -95,7 +91,7 @@ void PausePopup::ChangeSound(float value) {
 }
 
 void PausePopup::ChangeHaptic() {
-    PlaySound(MenuSoundIndex::CLICK);
+    PlayMenuSound(MenuSoundIndex::CLICK);
     GameData* profile = GameData::I();
     const bool on = !profile->GetVibrationStatus();
     profile->SetVibrationStatus(on);
@@ -105,7 +101,7 @@ void PausePopup::ChangeHaptic() {
 
 void PausePopup::Resume() {
     if (std::exchange(mClosing, true)) return;
-    PlaySound(MenuSoundIndex::BACK);
+    PlayMenuSound(MenuSoundIndex::BACK);
     ResumeTime();
     Fade(false, [this] {
         ChangeStatusPauseCharacter(false);
@@ -116,14 +112,14 @@ void PausePopup::Resume() {
 // The fighters stay paused and the time stopped while the help popup is up.
 void PausePopup::Help() {
     if (mClosing) return;
-    PlaySound(MenuSoundIndex::CLICK);
+    PlayMenuSound(MenuSoundIndex::CLICK);
     brume::CanvasManager::Push(GlobalInfo::UIHelpPopup, {std::string(GlobalInfo::UIPausePopup)});
     Pop();
 }
 
 void PausePopup::Home() {
     if (std::exchange(mClosing, true)) return;
-    PlaySound(MenuSoundIndex::CLICK);
+    PlayMenuSound(MenuSoundIndex::CLICK);
     if (!InTournament()) {
         StopFight();
         Fade(false, [this] { Leave(); });

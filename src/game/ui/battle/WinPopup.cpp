@@ -13,8 +13,9 @@
 #include "game/services/GameRemoteConfig.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/ShellScreenHelpers.h"
+#include "game/ui/battle/BattlePopupSteps.h"
 #include "game/ui/battle/FightExit.h"
-#include "game/ui/battle/ScreenFade.h"
 #include "game/ui/events/RandomRewardItem.h"
 #include "game/ui/events/TournamentMenu.h"
 #include "game/ui/roster/RewardFighterItem.h"
@@ -25,18 +26,6 @@ namespace {
 ENGINE_STATIC_RESET([] { WinPopup::ResetStatics(); });
 
 constexpr float kDelayGrantAfterAd = 1.0f;  // seconds of game time
-
-void PlayClick() {
-    if (AudioManager::IsInstanceValid()) AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
-}
-
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (engine::SceneObject* o = object.get()) o->SetActive(shown);
-}
-
-void ShowButton(const engine::Ref<engine::Button>& button, bool shown) {
-    if (engine::Button* b = button.get()) b->gameObject().SetActive(shown);
-}
 
 const ConfigFighterRecord* OpponentRow() {
     if (GameManager::P2FighterID.empty() || !ConfigDataManager::configFighter) return nullptr;
@@ -55,8 +44,8 @@ void WinPopup::ResetStatics() {
 
 void WinPopup::Awake() {
     const bool noel = GameRemoteConfig::I()->IsEventNoel;
-    for (const engine::Ref<engine::SceneObject>& area : AreaEventNoel) Show(area, noel);
-    Show(CandyFrame, noel);
+    for (const engine::Ref<engine::SceneObject>& area : AreaEventNoel) ShowObject(area, noel);
+    ShowObject(CandyFrame, noel);
     if (noel) {
         if (const auto& atlas = GlobalInfo::I()->UI_Noel_Atlas) {
             if (engine::Image* slider = SliderBG.get())
@@ -88,11 +77,11 @@ void WinPopup::Init(const brume::InitParams& /*initParams*/) {
     CheckDailyTask();
     if (GameData::I()->CurrentGameMode() == GameMode::TOURNAMENT) {
         mChoice = Choice::Taken;
-        Show(AreaPopup, false);
+        ShowObject(AreaPopup, false);
         LeaveTournament();
         return;
     }
-    Show(AreaPopup, true);
+    ShowObject(AreaPopup, true);
     Fade(true);
     UpdateUI();
 }
@@ -146,7 +135,7 @@ void WinPopup::UpdateUI() {
     }
     if (RewardFighterItem* bar = AreaCharacterSkin.get()) bar->UpdateUI();
     UpdateStatusAllButton(isFighter);
-    if (GameRemoteConfig::I()->IsEventNoel) Show(AreaX2Gold, !isFighter);
+    if (GameRemoteConfig::I()->IsEventNoel) ShowObject(AreaX2Gold, !isFighter);
 }
 
 void WinPopup::UpdateStatusAllButton(bool isFighter) {
@@ -177,7 +166,7 @@ void WinPopup::Fade(bool shown, std::function<void()> then) {
 void WinPopup::RewardAds() {
     if (mChoice != Choice::Open) return;
     mChoice = Choice::AdRequested;
-    PlayClick();
+    PlayMenuSound(MenuSoundIndex::CLICK);
     ShowAdsParent(false);
     RandomRewardItem* wheel = HolderReward.get();
     if (wheel) wheel->Pause();
@@ -221,7 +210,7 @@ engine::Routine WinPopup::GrantAfterAd() {
 void WinPopup::NoThanks() {
     if (mChoice != Choice::Open) return;
     mChoice = Choice::Taken;
-    PlayClick();
+    PlayMenuSound(MenuSoundIndex::CLICK);
     CounterNoThanks += 1;
     Fade(false, [this] {
         const auto leave = [this] {

@@ -8,13 +8,10 @@
 #include "game/data/ConfigRewardFighter.h"
 #include "game/data/GameData.h"
 #include "game/data/GlobalInfo.h"
+#include "game/ui/battle/BattlePopupSteps.h"
 
 namespace game {
 namespace {
-
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (engine::SceneObject* o = object.get()) o->SetActive(shown);
-}
 
 std::shared_ptr<engine::Sprite> IconOf(RewardType type) {
     GlobalInfo* info = GlobalInfo::I();
@@ -55,8 +52,8 @@ void RewardItems::UpdateUI(bool isUpdateSkin) {
     mNameSkin.clear();
     mIsRewardBonus = false;
     const bool fighter = mCurrentReward.Type() == RewardType::CHARACTER;
-    Show(AreaFighterInfomation, fighter);
-    Show(AreaIcon, !fighter);
+    ShowObject(AreaFighterInfomation, fighter);
+    ShowObject(AreaIcon, !fighter);
     if (engine::Image* plate = AmountBG.get()) plate->gameObject().SetActive(!fighter);
     if (engine::Image* icon = IconReward.get())
         icon->SetSprite(fighter ? nullptr : IconOf(mCurrentReward.Type()));

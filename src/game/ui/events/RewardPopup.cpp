@@ -8,8 +8,8 @@
 #include "framework/ui/CanvasManager.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/data/GlobalInfo.h"
-#include "game/shell/AudioManager.h"
 #include "game/shell/ShellScreenHelpers.h"
+#include "game/ui/battle/BattlePopupSteps.h"
 
 namespace game {
 namespace {
@@ -121,7 +121,7 @@ void RewardPopup::Continue() {
     // A second press while fading out would run the continuation, and so a reward chain's next
     // step, twice.
     if (std::exchange(mClosing, true)) return;
-    if (AudioManager::IsInstanceValid()) AudioManager::I()->PlaySound(MenuSoundIndex::BACK);
+    PlayMenuSound(MenuSoundIndex::BACK);
     if (engine::CanvasGroup* group = Holder.get()) {
         GlobalInfo::I()->AnimFadePopup(group, true, [this] { CloseAndContinue(); });
     } else {

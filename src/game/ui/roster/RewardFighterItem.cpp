@@ -10,22 +10,12 @@
 #include "game/data/ConfigDataManager.h"
 #include "game/data/GameData.h"
 #include "game/data/GlobalInfo.h"
+#include "game/ui/battle/BattlePopupSteps.h"
 
 namespace game {
 namespace {
 
 constexpr int kWinsPerCycle = 5;
-
-// The whole number a label shows, thousands separators skipped; 0 when it shows none.
-int ShownNumber(const engine::Label& label) {
-    std::string digits;
-    for (const char c : label.text()) {
-        if (c >= '0' && c <= '9') digits.push_back(c);
-    }
-    int value = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return value;
-}
 
 }  // namespace
 

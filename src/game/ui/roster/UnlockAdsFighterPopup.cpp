@@ -15,16 +15,12 @@
 #include "game/services/GameAds.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ShellScreenHelpers.h"
-#include "game/ui/battle/ScreenFade.h"
+#include "game/ui/battle/BattlePopupSteps.h"
 
 namespace game {
 namespace {
 
 constexpr std::size_t kTiles = 2;
-
-void PlaySound(MenuSoundIndex sound) {
-    if (AudioManager::IsInstanceValid()) AudioManager::I()->PlaySound(sound);
-}
 
 std::int32_t Visits() { return GlobalInfo::mCounterVisitUnlockFighterPopup(); }
 
@@ -112,7 +108,7 @@ engine::Routine UnlockAdsFighterPopup::CheckShowNoThanksButton() {
 void UnlockAdsFighterPopup::ShowAds() {
     if (mChoice != Choice::Open) return;
     mChoice = Choice::AdRequested;
-    PlaySound(MenuSoundIndex::CLICK);
+    PlayMenuSound(MenuSoundIndex::CLICK);
     GameAds::ShowRewardAds(
         this, "",
         [this] {
@@ -160,7 +156,7 @@ void UnlockAdsFighterPopup::Unlock() {
 void UnlockAdsFighterPopup::NoThanks() {
     if (mChoice != Choice::Open) return;
     mChoice = Choice::Taken;
-    PlaySound(MenuSoundIndex::BACK);
+    PlayMenuSound(MenuSoundIndex::BACK);
     Fade(false, [this] { CloseAndContinue(); });
 }
 
