@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/input/TouchControls.h"
+#include "engine/testkit/Expect.h"
 #include "engine/time/Time.h"
 #include "framework/ui/CanvasManager.h"
 #include "game/battle/BattleManager.h"
@@ -143,6 +144,25 @@ TEST_F(TutorialBattleTest, TheEndRestoresTheModeThenRefillsTheFightersAndRestart
     ASSERT_TRUE(harness().RunUntil([&] { return doubleDamageAt >= 0.0; }, 60 * 40));
     EXPECT_NEAR(doubleDamageAt - released, GlobalInfo::DurationBuffX2Dame, 3 * battle_screen::kFrame);
     EXPECT_EQ(starts, 1);
+}
+
+TEST_F(TutorialBattleTest, AShortControlListSkipsTheStepsItCannotTeachWithOneContentError) {
+    board->touchButtonRigs.resize(3);  // no normal-skill or ultimate control on the board
+    TutorialBattleMenu* tutorial = StartTutorial();
+    EXPECT_TRUE(engine::testkit::Logged(engine::LogLevel::Error, "skipping step(s) 3, 4"));
+    RunUntilStep(tutorial, 0);
+    Stick();
+    for (const auto& [step, button] : {std::pair{1, "ATK"}, std::pair{2, "BLOCK"}}) {
+        RunUntilStep(tutorial, step);
+        PressAndRelease(button);
+    }
+    EXPECT_TRUE(harness().RunUntil(
+        [] {
+            return brume::CanvasManager::IsSpecificUIShown(GlobalInfo::UIDoneTutorialBattlePopup) != nullptr;
+        },
+        60 * 5))
+        << "the tutorial did not end after its three steps";
+    EXPECT_TRUE(GameData::I()->IsDoneTutorialBattle());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/ui/battle/WinPopup.h"
 #include "game/ui/events/RandomRewardItem.h"
 #include "game/ui/events/RewardPopup.h"
+#include "game/ui/events/TournamentMenu.h"
 
 namespace game {
 namespace {
@@ -136,6 +137,25 @@ TEST_F(WinPopupTest, TheBackKeyAtEveryStepOfEitherPathGrantsOnceAndLeavesOnce) {
         EXPECT_EQ(world.profile().GetStoryModeProgress(), 3);
         EXPECT_EQ(WinPopup::CounterNoThanks, ad ? 0 : 1);
     }
+}
+
+TEST_F(WinPopupTest, ATournamentWinShowsNothingAndReturnsToTheTournamentWithItsFlags) {
+    world.profile().SetCurrentGameMode(GameMode::TOURNAMENT);
+    world.profile().SetStoryModeProgress(3);
+    NextInterstitialTurn(true);
+    const std::int32_t gold = Gold();
+    const std::size_t shows = Calls("ShowInterstitial");
+    WinPopup* win = Push<WinPopup>(GlobalInfo::UIWinPopup);
+    EXPECT_FALSE(win->AreaPopup->activeSelf());
+    for (int frame = 0; frame < 120; ++frame) PressBack();  // nothing to decline
+    LetTheAdEnd();
+    EXPECT_EQ(Calls("ShowInterstitial") - shows, 1u);
+    EXPECT_EQ(Opened(GlobalInfo::UITournamentMenu), 1);
+    EXPECT_TRUE(TournamentMenu::IsPlayerWin);
+    EXPECT_TRUE(TournamentMenu::IsCheckFighterEndBattle);
+    EXPECT_EQ(world.Analytics("END_TOURNAMENT").size(), 1u);
+    EXPECT_EQ(Gold(), gold) << "the tournament grants its own prize";
+    EXPECT_EQ(world.profile().GetStoryModeProgress(), 3);
 }
 
 }  // namespace
