@@ -33,7 +33,8 @@ float BoosterAmount(BoosterType type) {
 
 }  // namespace
 
-BaseCharacter::BaseCharacter() = default;
+// A plain snapshot until the set-up gives the fighter its own: the states always have one to read.
+BaseCharacter::BaseCharacter() : _inputCtr(std::make_unique<Controller>()) {}
 BaseCharacter::~BaseCharacter() = default;
 
 void BaseCharacter::Awake() {

@@ -163,6 +163,8 @@ public:
     float GravityScale() const { return 1.0f; }
     float FrictionValue() const { return 10.0f; }  // units per second, taken off once per step
     bool isTraining() const;
+    // Whether this fighter is the computer opponent.
+    virtual bool IsOpponentSide() const { return false; }
     bool isDead() const { return _isDead; }
     bool isPause() const { return _isPause; }
     void SetIsPause(bool paused) { _isPause = paused; }
@@ -213,8 +215,6 @@ protected:
 
     // Calls LoadData of the idle, move, combo (in order), normal-skill and ultimate states.
     void LoadStateData();
-    // Whether this fighter is the computer opponent.
-    virtual bool IsOpponentSide() const { return false; }
 
     // The death wait: while the opponent's ultimate, and then its normal skill, is still running the
     // fighter stays alive (it can be hit again); then, unless it was revived meanwhile, its body

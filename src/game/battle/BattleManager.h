@@ -11,9 +11,12 @@
 
 #include "engine/physics/Bounds.h"
 #include "engine/routine/Routine.h"
+#include "engine/scene/Ref.h"
 #include "framework/core/SingletonMono.h"
 
 namespace game {
+
+class BaseCharacter;
 
 class BattleManager : public brume::SingletonMono<BattleManager> {
 public:
@@ -44,6 +47,11 @@ public:
     // The manager of the loaded arena, or null. Never made here: the accessor would make an empty
     // manager in the game scene when no arena is loaded, and later battles would keep finding it.
     static BattleManager* Loaded();
+
+    // The two fighters of the fight, set when the battle is loaded; the player's input snapshot
+    // takes the touch controls only while it belongs to PlayerCharacter.
+    engine::Ref<BaseCharacter> PlayerCharacter;
+    engine::Ref<BaseCharacter> EnemyCharacter;
 
 private:
     // The steps after the arena is gone; they use nothing of the (destroyed) manager.

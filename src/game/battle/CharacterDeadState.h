@@ -9,6 +9,11 @@ namespace game {
 class CharacterDeadState : public BasicState {
 public:
     explicit CharacterDeadState(BaseCharacter& parent) : BasicState(StateID::NullStateID, parent) {}
+
+    // The knock-out sound and clip.
+    void EnterState() override;
+    // Keeps the knock-out clip on.
+    void ExcuseState() override;
 };
 
 }  // namespace game

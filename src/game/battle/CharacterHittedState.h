@@ -1,8 +1,11 @@
 #pragma once
-// Reeling from a hit: the reaction clip, the stun and the knock-back, and the wake-up after a hard
-// hit. A hit landing while the fighter reels is applied again without leaving the state.
+// Reeling from a hit: the reaction clip (from the attacker's lists), the stun and the knock-back,
+// and the wake-up clip after a hard or custom hit. A hit landing while the fighter reels is applied
+// again without leaving the state. An ultimate's holding hit keeps the fighter here for as long as
+// the attacker stays in its ultimate.
 
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector.h"
 #include "game/battle/BasicState.h"
@@ -18,13 +21,28 @@ public:
     // Takes the hit to apply. A direction with x 0 (a hit from straight above or below) is
     // replaced by the way from the opponent to the fighter; a hard or custom hit needs a wake-up.
     void SetHit(engine::Vector2 direction, const HitData& hit);
-    // A scripted reaction: its clip (none when empty) and stun, without changing state.
+    // A scripted reaction: its clip (none when empty) and stun, without changing state. Until the
+    // state is left only hard hits play their own reaction.
     void SetCustomHit(const std::string& animName, float stunTime);
+
+    // Both apply the hit given last: sound, stun, turn, reaction clip, knock-back.
+    void EnterState() override;
+    void ReloadState(const ReloadStateParam* param) override;
+    void ExcuseState() override;
+    void CheckNextState() override;
+    void ExitState() override;
 
     const HitData& hitData() const { return _hitData; }
     engine::Vector2 hitDirection() const { return _hitDirection; }
 
 protected:
+    void ApplyHit();
+    void PlayReaction();
+    void PlayRandomClip(const std::vector<std::string>& clips);
+    // Held by an ultimate's holding hit while the attacker is still in its ultimate.
+    bool HeldByUltimate() const;
+    void PlayHitSound() const;
+
     HitData _hitData;
     const HitPowerConfigRecord* hitPower = nullptr;  // the attacker's row; tables live for the run
     engine::Vector2 _hitDirection;

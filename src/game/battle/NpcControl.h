@@ -16,11 +16,11 @@ public:
     // a plain input snapshot.
     void InitFighter(int id, std::shared_ptr<CharacterInfo> anim,
                      std::shared_ptr<CharacterPower> power) override;
+    // The opponent's states, whose transition tests ask the AI; the hit and dead states are the
+    // player's.
     void MakeFSM() override;
 
     AIControl* GetAIControl() const { return aiControl.get(); }
-
-protected:
     bool IsOpponentSide() const override { return true; }
 
 private:

@@ -7,6 +7,8 @@
 #include "game/battle/AIControl.h"
 #include "game/battle/BaseCharacter.h"
 #include "game/battle/FighterPhysicController.h"
+#include "game/battle/InputNormalSkill.h"
+#include "game/battle/InputUltimate.h"
 #include "game/battle/NpcControl.h"
 #include "game/battle/PlayerControl.h"
 #include "game/battle/UpdatePosIndicatorArrow.h"
@@ -26,6 +28,8 @@ void RegisterFighterComponents() {
         engine::RegisterComponent<FighterPhysicController>("FighterPhysicController");
         engine::RegisterComponent<AIControl>("AIControl");
         engine::RegisterComponent<UpdatePosIndicatorArrow>("UpdatePosIndicatorArrow");
+        engine::RegisterComponent<InputNormalSkill, InputButtonRigBase>("InputNormalSkill");
+        engine::RegisterComponent<InputUltimate, InputButtonRigBase>("InputUltimate");
         engine::RegisterComponent<HitboxArea>("HitboxArea");
         engine::RegisterComponent<BaseSkill, brume::PooledObject>("BaseSkill");
         engine::RegisterComponent<BaseControlSkill, BaseSkill>("BaseControlSkill");

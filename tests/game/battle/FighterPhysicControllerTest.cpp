@@ -149,6 +149,7 @@ TEST_F(FighterPhysicControllerTest, AHardKnockBackIntoAWallComesBackAtHalfSpeed)
     player->transform().SetPosition({9.2f, 0, 0});
     player->hittedState->SetHit({1, 0}, fighter_world::MakeHit(HitDataIndexName::ATK_COMBO_2, HitType::Hard));
     player->ChangeState(player->hittedState.get());
+    player->SetIsPause(true);  // the mover runs on; the reeling state is kept for the whole bounce
     const ForceInfo knockBack(FighterForceMode::OneTime, {30, 0}, 10, 0, 9999);
     mover->SetForce({1, 0}, knockBack, true);
     float furthest = X();

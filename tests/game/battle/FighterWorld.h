@@ -209,7 +209,7 @@ public:
     }
 
     // The floor's top at y 0 from x -10 to 10, the walls beyond.
-    void MakeArena(float left = -10.0f, float right = 10.0f) {
+    static void MakeArena(float left = -10.0f, float right = 10.0f) {
         Box("bottom", "MAP", {(left + right) * 0.5f, -5.0f}, {right - left + 20.0f, 10.0f});
         Box("left", "WALL", {left - 5.0f, 0.0f}, {10.0f, 100.0f});
         Box("right", "WALL", {right + 5.0f, 0.0f}, {10.0f, 100.0f});
