@@ -6,7 +6,9 @@ namespace game {
 
 void BaseControlSkill::StartSkill(BaseCharacter* owner) {
     BaseSkill::StartSkill(owner);
-    if (owner != nullptr && owner->ultimateSkillState) _skillId = owner->ultimateSkillState->skillId();
+    if (owner == nullptr || !owner->ultimateSkillState) return;
+    _skillId = owner->ultimateSkillState->skillId();
+    owner->ultimateSkillState->JoinRun(this);
 }
 
 }  // namespace game
