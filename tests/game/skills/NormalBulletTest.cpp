@@ -128,6 +128,7 @@ TEST_F(NormalBulletTest, AMultiHitProjectileHitsApartThenLandsItsLastHit) {
         R"("moveSpeed": 0, "bulletHitType": 2, "timeToHit": 0.11, "durationToHit": 0.51,
            "durationToEndHit": 2, "multipLastHitIndex": 100)");
     w.Frames(40);  // the first repeated hit needs the engine's time past 0.5 + 0.11
+    w.npc->physicHandler()->SetEnabled(false);  // no knock-back carries the opponent out of reach
     engine::Ref<NormalBullet> saw = w.Fire<NormalBullet>("Skills/Saw", {3, 1, 0});
     std::vector<int> hitFrames;
     std::vector<int> damage;
