@@ -11,4 +11,11 @@ void BaseControlSkill::StartSkill(BaseCharacter* owner) {
     owner->ultimateSkillState->JoinRun(this);
 }
 
+void BaseControlSkill::SendEndMessage() const {
+    BaseCharacter* fighter = owner();
+    if (fighter == nullptr || fighter->stateID() != StateID::UltimateSkillStateID) return;
+    const UltiSkillReloadParam done(_skillId, true);
+    fighter->currentState->ReloadState(&done);
+}
+
 }  // namespace game

@@ -75,11 +75,7 @@ void PhaseSkillControl::OnNextPhase() {
 
 void PhaseSkillControl::OnEndSkill() {
     if (IsHidden()) return;
-    BaseCharacter* fighter = owner();
-    if (fighter != nullptr && fighter->stateID() == StateID::UltimateSkillStateID) {
-        const UltiSkillReloadParam done(_skillId, true);
-        fighter->currentState->ReloadState(&done);
-    }
+    SendEndMessage();
     HideSkill();
 }
 
