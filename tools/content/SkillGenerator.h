@@ -26,7 +26,7 @@ namespace content {
 struct SkillContent {
     SharedSkillSheet shared;
     std::map<std::string, FighterSkillSheet> fighters;  // by key
-    UltimateContent ultimates;                            // the ultimates of the other forms
+    UltimateContent ultimates;                          // the ultimates of the other forms
 };
 
 // Reads Skills.sheet (when there is one) and skills/<key>.sheet of each fighter that has one; a

@@ -29,7 +29,9 @@ using engine::Json;
 constexpr const char* kSheetExtension = ".sheet";
 
 std::string UltimatePath(const std::string& key) { return "Skills/" + key + "_Ultimate"; }
-std::string PartPath(const std::string& key, const std::string& part) { return UltimatePath(key) + "_" + part; }
+std::string PartPath(const std::string& key, const std::string& part) {
+    return UltimatePath(key) + "_" + part;
+}
 
 // What the names of a sheet resolve against while its fields are turned into content form.
 struct Names {
@@ -231,7 +233,8 @@ private:
         }
     }
 
-    UltimatePart Part(Json value, const std::map<std::string, FormTranslator>& forms, const std::string& name) {
+    UltimatePart Part(Json value, const std::map<std::string, FormTranslator>& forms,
+                      const std::string& name) {
         if (&forms == &PartForms()) r_.Object(value, {"form", "fields"}, {"box", "small"});
         UltimatePart part;
         {
@@ -267,9 +270,9 @@ Json PartTemplate(const std::string& name, const UltimatePart& part) {
     root["type"] = "Template";
     root["name"] = name;
     if (part.small) root["tag"] = "SMALL_SKILL";
-    root["components"] = {{part.form, part.fields},
-                          {"BoxCollider2D", {{"size", Json::array({Num(part.box.x), Num(part.box.y)})},
-                                             {"isTrigger", true}}}};
+    root["components"] = {
+        {part.form, part.fields},
+        {"BoxCollider2D", {{"size", Json::array({Num(part.box.x), Num(part.box.y)})}, {"isTrigger", true}}}};
     return root;
 }
 
@@ -280,8 +283,8 @@ engine::AssetRef<T> PathOnly(const std::string& path) {
 
 }  // namespace
 
-UltimateContent ReadUltimateContent(const std::filesystem::path& sheets, const std::vector<FighterSheet>& fighters,
-                                    const SharedSkillSheet& shared,
+UltimateContent ReadUltimateContent(const std::filesystem::path& sheets,
+                                    const std::vector<FighterSheet>& fighters, const SharedSkillSheet& shared,
                                     const std::map<std::string, FighterSkillSheet>& skillSheets) {
     UltimateContent content;
     const std::filesystem::path folder = sheets / "ultimates";
@@ -294,7 +297,8 @@ UltimateContent ReadUltimateContent(const std::filesystem::path& sheets, const s
         if (!known) throw engine::ContentError(file, "", "no fighter sheet of that name");
         const auto skills = skillSheets.find(key);
         if (skills != skillSheets.end() && skills->second.ultimate) {
-            throw engine::ContentError(file, "", "skills/" + key + kSheetExtension + " has an ultimate already");
+            throw engine::ContentError(file, "",
+                                       "skills/" + key + kSheetExtension + " has an ultimate already");
         }
         static const std::vector<std::pair<std::string, std::int32_t>> kNoPool;
         const auto& poolBefore = skills == skillSheets.end() ? kNoPool : skills->second.pool;

@@ -53,8 +53,8 @@ struct UltimateContent {
 // Reads ultimates/<key>.sheet of each fighter that has one; a sheet no fighter has, a fighter whose
 // skill sheet already has an ultimate, an unknown form, field, enum name, action, parameter, part
 // or pool name, or an action whose parameters its kind refuses, is an error naming the place.
-UltimateContent ReadUltimateContent(const std::filesystem::path& sheets, const std::vector<FighterSheet>& fighters,
-                                    const SharedSkillSheet& shared,
+UltimateContent ReadUltimateContent(const std::filesystem::path& sheets,
+                                    const std::vector<FighterSheet>& fighters, const SharedSkillSheet& shared,
                                     const std::map<std::string, FighterSkillSheet>& skillSheets);
 
 void AddUltimateFiles(const UltimateContent& content, std::vector<GeneratedFile>& out);
