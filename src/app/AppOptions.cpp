@@ -88,7 +88,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     std::string generateFrom = generate.assets.string();
     std::string generateOut = generate.out.string();
     CLI::App* generateCommand = cli.add_subcommand(
-        "generate-content", "Build the fighters' templates, models and assets from their sheets");
+        "generate-content",
+        "Build the fighters' templates, models and assets and the arena scenes from their sheets");
     generateCommand
         ->add_option("--assets", generateFrom, "Assets folder holding sheets/ and the fighter table")
         ->capture_default_str()
@@ -96,6 +97,18 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     generateCommand->add_option("--out", generateOut, "Assets folder to write into")
         ->capture_default_str()
         ->type_name("PATH");
+    FightOptions fight;
+    CLI::App* fightCommand = cli.add_subcommand(
+        "fight",
+        "Play one fight: the player's side scripted, the opponent the game's own; prints its digest");
+    // The run's own options (--data-dir, --seed, --now) may follow the subcommand too.
+    fightCommand->fallthrough();
+    fightCommand->add_option("--p1", fight.p1, "Fighter id of the player's side")
+        ->required()
+        ->type_name("ID");
+    fightCommand->add_option("--p2", fight.p2, "Fighter id of the opponent")->required()->type_name("ID");
+    fightCommand->add_option("--arena", fight.arena, "Row of the arena table")->required()->type_name("N");
+    fightCommand->add_flag("--trace", fight.trace, "A line per state change and hit");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -119,6 +132,10 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     options.dataDir = dataDir;
     if (seedOption->count() > 0) options.seed = seed;
     if (nowOption->count() > 0) options.now = engine::DateTime::ParseIso8601(now);
+    if (fightCommand->parsed()) {
+        fight.run = options;
+        return fight;
+    }
     return options;
 }
 

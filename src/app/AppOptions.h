@@ -28,6 +28,15 @@ struct AppOptions {
     std::uint64_t randomSeed() const { return seed.value_or(kDefaultSeed); }
 };
 
+// One fight of `duel fight`: the run's data folder, seed and clock, the two fighters and the arena.
+struct FightOptions {
+    AppOptions run;
+    int p1 = 0;  // fighter ids of the player's and the opponent's side
+    int p2 = 0;
+    int arena = 0;
+    bool trace = false;  // a line per state change and hit
+};
+
 // The command line asked to stop at once: for help (code 0, text for stdout) or because it was
 // wrong (code 2, a one-line error for stderr).
 struct OptionsExit {
@@ -35,8 +44,9 @@ struct OptionsExit {
     std::string text;
 };
 
-// A run of the game, the table import, the content generation, or an early exit.
-using ParsedOptions = std::variant<AppOptions, ImportTablesOptions, GenerateContentOptions, OptionsExit>;
+// A run of the game, the table import, the content generation, a fight, or an early exit.
+using ParsedOptions =
+    std::variant<AppOptions, ImportTablesOptions, GenerateContentOptions, FightOptions, OptionsExit>;
 
 ParsedOptions ParseOptions(int argc, const char* const* argv);
 

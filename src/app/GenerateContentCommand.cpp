@@ -8,6 +8,7 @@
 #include "engine/res/Resources.h"
 #include "engine/scene/Runtime.h"
 #include "game/data/ConfigFighter.h"
+#include "game/data/ConfigMap.h"
 #include "game/shell/RegisterGameTypes.h"
 
 namespace duel {
@@ -29,10 +30,16 @@ int RunGenerateContent(const GenerateContentOptions& options, std::ostream& out,
             throw std::runtime_error(table.error.empty() ? "DataTable/ConfigFighter is not a fighter table"
                                                          : table.error);
         }
-        const auto files = content::BuildFighterContent(options.assets / "sheets", *fighters);
+        const engine::LoadResult map = resources.TryLoadAsset("DataTable/ConfigMap");
+        const auto* arenas = dynamic_cast<const game::ConfigMap*>(map.asset.get());
+        if (arenas == nullptr) {
+            throw std::runtime_error(map.error.empty() ? "DataTable/ConfigMap is not an arena table"
+                                                       : map.error);
+        }
+        const auto files = content::BuildContent(options.assets / "sheets", *fighters, *arenas);
         const int written = content::WriteContent(files, options.out);
-        out << files.size() << " fighter content files built, " << written << " written into "
-            << options.out.string() << "\n";
+        out << files.size() << " content files built, " << written << " written into " << options.out.string()
+            << "\n";
         return 0;
     } catch (const std::exception& e) {
         err << "duel generate-content: " << e.what() << "\n";

@@ -40,7 +40,8 @@ SpreadsheetSettings ReadSpreadsheetSettings(const std::filesystem::path& file) {
     const auto* sheets = engine::FindMember(*json, "sheets");
     if (sheets && sheets->is_object()) {
         for (const auto& [name, id] : sheets->items()) {
-            if (!id.is_string()) throw std::runtime_error(file.string() + ": sheets/" + name + " must be a text");
+            if (!id.is_string())
+                throw std::runtime_error(file.string() + ": sheets/" + name + " must be a text");
             settings.sheetIds[name] = id.get<std::string>();
         }
     }
@@ -64,11 +65,13 @@ int RunImportTables(const ImportTablesOptions& options, std::ostream& out, std::
             const SpreadsheetSettings settings = ReadSpreadsheetSettings(options.sheets);
             game::ReadGoogleSheet::SetServiceAddress(settings.service);
             game::ReadGoogleSheet::SetTimeoutSeconds(settings.timeoutSeconds);
-            game::ImportTables(game::SpreadsheetSheetSource(settings.documentKey, settings.sheetIds), options.out);
+            game::ImportTables(game::SpreadsheetSheetSource(settings.documentKey, settings.sheetIds),
+                               options.out);
             out << "tables imported from the spreadsheet into " << options.out.string() << "\n";
         } else {
             game::ImportTables(game::FolderSheetSource(options.from), options.out);
-            out << "tables imported from " << options.from.string() << " into " << options.out.string() << "\n";
+            out << "tables imported from " << options.from.string() << " into " << options.out.string()
+                << "\n";
         }
         return 0;
     } catch (const std::exception& e) {

@@ -5,6 +5,7 @@
 
 #include "app/AppOptions.h"
 #include "app/DuelRun.h"
+#include "app/FightCommand.h"
 
 int main(int argc, char** argv) {
     try {
@@ -18,6 +19,9 @@ int main(int argc, char** argv) {
         }
         if (const auto* generate = std::get_if<duel::GenerateContentOptions>(&parsed)) {
             return duel::RunGenerateContent(*generate, std::cout, std::cerr);
+        }
+        if (const auto* fight = std::get_if<duel::FightOptions>(&parsed)) {
+            return duel::RunFight(*fight, std::cout, std::cerr);
         }
         return duel::RunDuel(std::get<duel::AppOptions>(parsed), std::cout, std::cerr);
     } catch (const std::exception& e) {

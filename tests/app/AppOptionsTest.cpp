@@ -47,5 +47,28 @@ TEST(AppOptionsTest, AnInstantThatIsNotISO8601IsAOneLineError) {
     }
 }
 
+TEST(AppOptionsTest, AFightTakesItsFightersArenaAndTheRunsOptionsOnEitherSide) {
+    const auto parsed = Parse(
+        {"--data-dir", "d", "fight", "--p1", "3", "--p2", "-1", "--arena", "2", "--seed", "9", "--trace"});
+    const auto* fight = std::get_if<FightOptions>(&parsed);
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ(fight->p1, 3);
+    EXPECT_EQ(fight->p2, -1);  // the table says whether it is a fighter
+    EXPECT_EQ(fight->arena, 2);
+    EXPECT_TRUE(fight->trace);
+    EXPECT_EQ(fight->run.seed, 9u);
+    EXPECT_EQ(fight->run.dataDir, "d");
+
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"fight", "--p1", "3", "--p2", "4"},
+          std::vector<std::string>{"fight", "--p1", "x", "--p2", "4", "--arena", "0"}}) {
+        const auto failed = Parse(bad);
+        const auto* exit = std::get_if<OptionsExit>(&failed);
+        ASSERT_NE(exit, nullptr);
+        EXPECT_EQ(exit->code, 2);
+        EXPECT_EQ(exit->text.find('\n'), std::string::npos) << exit->text;
+    }
+}
+
 }  // namespace
 }  // namespace duel

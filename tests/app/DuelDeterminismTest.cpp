@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/DuelProcess.h"
+#include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "framework/core/SaveGameManager.h"
 
@@ -56,6 +59,43 @@ TEST(DuelDeterminism, AnotherSeedIsAnotherDevice) {
     ASSERT_EQ(DeviceIdentifier(seven).size(), 32u) << seven.File("device.json");
     EXPECT_NE(DeviceIdentifier(seven), DeviceIdentifier(eight));
     EXPECT_NE(seven.File(kSave), eight.File(kSave));
+}
+
+// `duel fight` in fresh data folders: the same trace and result line twice, with the digest the
+// golden fights recorded for that fight (the same fighters, arena, seed and clock).
+TEST(DuelDeterminism, AFightRepeatsByteForByteWithItsRecordedDigest) {
+    const std::vector<std::string> args = {
+        "fight",  "--p1", "1", "--p2", "2", "--arena", "0", "--seed", "7", "--now", "2024-03-01T12:00:00Z",
+        "--trace"};
+    const DuelRun first = RunDuelProcess(args);
+    const DuelRun second = RunDuelProcess(args);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(first.out, second.out);
+
+    const std::string last = first.out.substr(first.out.rfind("fight: "));
+    EXPECT_EQ(last.rfind("fight: Kaito vs Rina in arena 0: p", 0), 0u) << last;
+    const std::string hash = last.substr(last.rfind(' ') + 1, 16);
+    const std::optional<std::string> golden =
+        engine::Files::ReadAll(std::filesystem::path(DUEL_SOURCE_DIR) / "tests/app/FightGolden.txt");
+    ASSERT_TRUE(golden);
+    EXPECT_NE(golden->find("fight 1 2 0 7: p"), std::string::npos);
+    EXPECT_NE(golden->find(hash), std::string::npos) << "duel fight printed " << hash;
+    // The trace names state changes and hits before the result.
+    EXPECT_NE(first.out.find("p1 Kaito Idle -> "), std::string::npos);
+    EXPECT_NE(first.out.find(" damage, "), std::string::npos);
+}
+
+TEST(DuelDeterminism, AFightWithABadIdOrArenaIsAOneLineError) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"fight", "--p1", "1", "--p2", "99", "--arena", "0"},
+          std::vector<std::string>{"fight", "--p1", "1", "--p2", "2", "--arena", "5"}}) {
+        const DuelRun run = RunDuelProcess(args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, "");
+        const std::string last = run.err.substr(run.err.rfind("duel fight: "));
+        EXPECT_EQ(std::count(last.begin(), last.end(), '\n'), 1) << run.err;
+    }
 }
 
 }  // namespace

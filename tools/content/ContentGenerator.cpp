@@ -5,6 +5,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "content/ArenaScenes.h"
+#include "content/ArenaSheet.h"
 #include "content/ContentText.h"
 #include "content/FighterAssets.h"
 #include "content/FighterSheet.h"
@@ -83,6 +85,11 @@ void AddMaterials(const game::ConfigFighter& table, const SharedSheet& shared,
     }
 }
 
+void SortByPath(std::vector<GeneratedFile>& files) {
+    std::sort(files.begin(), files.end(),
+              [](const GeneratedFile& a, const GeneratedFile& b) { return a.path < b.path; });
+}
+
 }  // namespace
 
 const std::vector<std::string>& GeneratedFolders() {
@@ -92,6 +99,7 @@ const std::vector<std::string>& GeneratedFolders() {
                                                      "Characters",
                                                      "Prefabs/Characters/Ver1",
                                                      "Prefabs/Characters/Ver_Color",
+                                                     "Scenes/Arenas",
                                                      "SkinMaterials",
                                                      "Effects",
                                                      "Skills"};
@@ -141,13 +149,48 @@ std::vector<GeneratedFile> BuildFighterContent(const std::filesystem::path& shee
     AddMaterials(table, shared, out);
     AddSkillFiles(skills, out);
 
-    std::sort(out.begin(), out.end(),
-              [](const GeneratedFile& a, const GeneratedFile& b) { return a.path < b.path; });
+    SortByPath(out);
     for (size_t i = 1; i < out.size(); ++i) {
         if (out[i].path == out[i - 1].path) {
             throw engine::ContentError(out[i].path, "", "made twice: two fighter sheets name the same model");
         }
     }
+    return out;
+}
+
+std::vector<GeneratedFile> BuildArenaContent(const std::filesystem::path& sheets,
+                                             const game::ConfigMap& arenas) {
+    const std::string file = "Arenas.sheet";
+    const ArenasSheet sheet = ReadArenasSheet((sheets / file).string(), file);
+    std::set<std::string> used;
+    std::vector<GeneratedFile> out;
+    for (const game::ConfigMapItem& row : arenas.records) {
+        const auto arena = sheet.arenas.find(row.nameMap);
+        if (arena == sheet.arenas.end()) {
+            throw engine::ContentError(
+                file, "/arenas", "no arena \"" + row.nameMap + "\" for arena " + std::to_string(row.id));
+        }
+        if (!used.insert(row.nameMap).second) {
+            throw engine::ContentError("DataTable/ConfigMap.json", "",
+                                       "two arenas are named \"" + row.nameMap + "\"");
+        }
+        out.push_back(
+            {Json("Scenes/Arenas/" + row.nameMap), LayoutJson(ArenaScene(sheet, arena->second, row))});
+    }
+    for (const auto& [name, arena] : sheet.arenas) {
+        if (!used.contains(name))
+            throw engine::ContentError(file, "/arenas/" + name, "no row of the arena table names this arena");
+    }
+    SortByPath(out);
+    return out;
+}
+
+std::vector<GeneratedFile> BuildContent(const std::filesystem::path& sheets,
+                                        const game::ConfigFighter& fighters, const game::ConfigMap& arenas) {
+    std::vector<GeneratedFile> out = BuildFighterContent(sheets, fighters);
+    std::vector<GeneratedFile> scenes = BuildArenaContent(sheets, arenas);
+    out.insert(out.end(), std::make_move_iterator(scenes.begin()), std::make_move_iterator(scenes.end()));
+    SortByPath(out);
     return out;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// The content generator: builds the files that repeat for every fighter from the fighter sheets
-// (assets/sheets, see FighterSheet.h) and the fighter table, deterministically: the same sheets and
-// table always give the same files, byte for byte.
+// The content generator: builds the files that repeat for every fighter and every arena from the
+// sheets (assets/sheets, see FighterSheet.h and ArenaSheet.h), the fighter table and the arena
+// table, deterministically: the same sheets and tables always give the same files, byte for byte.
 //
-//   auto files = content::BuildFighterContent(assets / "sheets", *table);
+//   auto files = content::BuildContent(assets / "sheets", *fighters, *arenas);
 //   content::WriteContent(files, assets);
 //
 // For every fighter sheet: CharacterInfo/<key>, CharacterPower/<key>, both model templates
@@ -11,12 +11,16 @@
 // once: Characters/PLAYER, Characters/NPC and every skin material the table names under
 // SkinMaterials/. Broken sheets, a table row without a sheet, a sheet no row uses and a part or skin
 // the sheets cannot place are errors (engine::ContentError) naming the file and the place.
+//
+// For every row of the arena table: the arena scene Scenes/Arenas/<nameMap> (see ArenaScenes.h). A
+// row without an arena in the sheet, or an arena no row names, is an error.
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "game/data/ConfigFighter.h"
+#include "game/data/ConfigMap.h"
 
 namespace content {
 
@@ -28,6 +32,13 @@ struct GeneratedFile {
 // In path order.
 std::vector<GeneratedFile> BuildFighterContent(const std::filesystem::path& sheets,
                                                const game::ConfigFighter& table);
+
+std::vector<GeneratedFile> BuildArenaContent(const std::filesystem::path& sheets,
+                                             const game::ConfigMap& arenas);
+
+// Both of the above, in path order.
+std::vector<GeneratedFile> BuildContent(const std::filesystem::path& sheets,
+                                        const game::ConfigFighter& fighters, const game::ConfigMap& arenas);
 
 // The folders whose files the generator makes, all of them: nothing else belongs there.
 const std::vector<std::string>& GeneratedFolders();

@@ -18,11 +18,12 @@ void AnimatorSystem::Register(Animator& animator) {
 
 void AnimatorSystem::OnAnimatorPhase(double scaledDelta) {
     // Event handlers may create animators; those wait for the next pass.
-    const std::vector<Ref<Animator>> current = animators_;
-    for (const Ref<Animator>& ref : current) {
+    pass_.assign(animators_.begin(), animators_.end());
+    for (const Ref<Animator>& ref : pass_) {
         Animator* a = ref.get();
         if (a && a->isActiveAndEnabled()) a->Advance(scaledDelta);
     }
+    pass_.clear();
     std::erase_if(animators_, [](const Ref<Animator>& a) { return a == nullptr; });
 }
 

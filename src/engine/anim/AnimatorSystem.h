@@ -18,6 +18,7 @@ public:
 
 private:
     std::vector<Ref<Animator>> animators_;  // creation order
+    std::vector<Ref<Animator>> pass_;       // the pass's own copy, kept so a frame allocates nothing
 };
 
 }  // namespace engine

@@ -11,12 +11,24 @@
 
 namespace engine {
 
+namespace {
+
+// What stops a transfer early: the back end going away, or an abort of its request.
+struct StopFlags {
+    const std::atomic<bool>* stopping = nullptr;
+    std::atomic<bool> aborted{false};
+};
+
+}  // namespace
+
 struct CurlWebBackend::Transfer {
     std::shared_ptr<WebRequest> request;
     // Copies the worker reads, so it never touches the request itself.
     std::string url;
     long timeoutMs = 0;
     std::thread thread;
+    // Set by the main thread; read by the worker's progress callback.
+    StopFlags stop;
 };
 
 struct CurlWebBackend::Outcome {
@@ -91,13 +103,17 @@ size_t AppendBody(char* data, size_t size, size_t count, void* user) {
 }
 
 // libcurl calls this often during a transfer (and at least about once a second while waiting);
-// a non-zero return aborts the transfer, which is how shutting down stops a slow request.
+// a non-zero return aborts the transfer, which is how shutting down or an abort stops a slow
+// request.
 int AbortWhenStopping(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<const std::atomic<bool>*>(user)->load(std::memory_order_relaxed) ? 1 : 0;
+    const auto& stop = *static_cast<const StopFlags*>(user);
+    const bool stopped =
+        stop.stopping->load(std::memory_order_relaxed) || stop.aborted.load(std::memory_order_relaxed);
+    return stopped ? 1 : 0;
 }
 
-void Configure(CURL* easy, const std::string& url, long timeoutMs, Sink& sink,
-               const std::atomic<bool>& stopping, char* errorBuffer) {
+void Configure(CURL* easy, const std::string& url, long timeoutMs, Sink& sink, StopFlags& stop,
+               char* errorBuffer) {
     const long connectMs = std::min(timeoutMs, ToMilliseconds(CurlWebBackend::kConnectTimeoutSeconds));
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
@@ -115,7 +131,7 @@ void Configure(CURL* easy, const std::string& url, long timeoutMs, Sink& sink,
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &sink);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &AbortWhenStopping);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&stopping));
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &stop);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
 }
 
@@ -141,6 +157,7 @@ void CurlWebBackend::Start(std::shared_ptr<WebRequest> request, WebTime) {
     auto transfer = std::make_unique<Transfer>();
     transfer->url = request->url();
     transfer->timeoutMs = ToMilliseconds(request->timeoutSeconds());
+    transfer->stop.stopping = &stopping_;
     transfer->request = std::move(request);
     Transfer& started = *transfer;
     transfers_.push_back(std::move(transfer));
@@ -159,7 +176,7 @@ void CurlWebBackend::Run(Transfer& transfer) {
     }
     Sink sink;
     char errorBuffer[CURL_ERROR_SIZE] = {};
-    Configure(easy.get(), transfer.url, transfer.timeoutMs, sink, stopping_, errorBuffer);
+    Configure(easy.get(), transfer.url, transfer.timeoutMs, sink, transfer.stop, errorBuffer);
     const CURLcode code = curl_easy_perform(easy.get());
 
     if (code == CURLE_OK) {
@@ -174,7 +191,8 @@ void CurlWebBackend::Run(Transfer& transfer) {
         Hand(transfer, {0, {}, WebErrorKind::Network},
              "answer larger than " + std::to_string(kMaxBodyBytes) + " bytes");
     } else if (code == CURLE_ABORTED_BY_CALLBACK) {
-        Hand(transfer, {0, {}, WebErrorKind::Network}, "aborted: the web was shut down");
+        Hand(transfer, {0, {}, WebErrorKind::Network},
+             transfer.stop.aborted.load() ? "aborted" : "aborted: the web was shut down");
     } else {
         Hand(transfer, {0, {}, WebErrorKind::Network}, DescribeFailure(code, errorBuffer));
     }
@@ -194,6 +212,14 @@ bool CurlWebBackend::WaitForAnswers(size_t count, std::chrono::steady_clock::dur
 }
 
 void CurlWebBackend::Poll(WebTime) { FinishHandedOver(); }
+
+// The worker stops at its next progress call and hands over as usual; the request is already done
+// by then, so what it hands over is dropped.
+void CurlWebBackend::Abort(const WebRequest& request) {
+    for (auto& transfer : transfers_) {
+        if (transfer->request.get() == &request) transfer->stop.aborted.store(true);
+    }
+}
 
 void CurlWebBackend::FinishHandedOver() {
     std::vector<Outcome> outcomes;

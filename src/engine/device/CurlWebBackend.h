@@ -32,6 +32,7 @@ public:
 
     void Start(std::shared_ptr<WebRequest> request, WebTime now) override;
     void Poll(WebTime now) override;
+    void Abort(const WebRequest& request) override;
 
     // Transfers started and not yet finished by a Poll.
     size_t pendingCount() const override { return transfers_.size(); }

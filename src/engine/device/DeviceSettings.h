@@ -10,6 +10,7 @@
 
 #include "engine/device/NetworkReachability.h"
 #include "engine/device/SystemLanguage.h"
+#include "engine/media/VideoScript.h"
 #include "engine/sdk/AdUnitScript.h"
 
 namespace engine {
@@ -39,6 +40,8 @@ struct DeviceSettings {
     std::string remoteConfigUrl{};
     double remoteConfigTimeout = 10.0;
     AdUnitScript ads{};
+    // The headless video player.
+    VideoScript video{};
 
     bool operator==(const DeviceSettings&) const = default;
 };

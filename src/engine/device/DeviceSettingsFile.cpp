@@ -84,9 +84,48 @@ std::optional<std::string> ReadChoice(const Json& value, const std::array<const 
 }
 
 constexpr std::array<const char*, 3> kFillNames{"filled", "noFill", "silent"};
-constexpr std::array<const char*, 2> kDisplayNames{"shown", "fails"};
+constexpr std::array<const char*, 3> kDisplayNames{"shown", "fails", "silent"};
 constexpr std::array<const char*, 2> kRewardNames{"granted", "skipped"};
 constexpr std::array<const char*, 2> kRewardTimingNames{"beforeHide", "afterHide"};
+
+std::optional<std::string> ReadFlag(const Json& value, bool& out) {
+    if (!value.is_boolean()) return "expected true or false";
+    out = value.get<bool>();
+    return std::nullopt;
+}
+
+// A revenue in currency units, or null for none.
+std::optional<std::string> ReadRevenue(const Json& value, std::optional<double>& out) {
+    if (value.is_null()) {
+        out.reset();
+        return std::nullopt;
+    }
+    const char* const kExpected = "expected a revenue of 0 or more, or null for none";
+    if (!value.is_number()) return kExpected;
+    const auto revenue = value.get<double>();
+    if (!(revenue >= 0.0 && revenue < 1e9)) return kExpected;
+    out = revenue;
+    return std::nullopt;
+}
+
+// The video player's script; a problem is reported as "/<inner key>: what".
+std::optional<std::string> ReadVideoScript(const Json& value, VideoScript& out) {
+    if (!value.is_object()) return "expected an object";
+    VideoScript read = out;
+    for (const auto& [key, inner] : value.items()) {
+        std::optional<std::string> error;
+        if (key == "prepareFrames") {
+            error = ReadPositiveInt(inner, read.prepareFrames);
+        } else if (key == "lengthSeconds") {
+            error = ReadSeconds(inner, read.lengthSeconds);
+        } else {
+            error = "unknown key";
+        }
+        if (error) return "/" + key + ": " + *error;
+    }
+    out = read;
+    return std::nullopt;
+}
 
 // The ad network's script; a problem is reported as "/<inner key>: what".
 std::optional<std::string> ReadAdScript(const Json& value, AdUnitScript& out) {
@@ -104,6 +143,12 @@ std::optional<std::string> ReadAdScript(const Json& value, AdUnitScript& out) {
             error = ReadChoice(inner, kRewardNames, read.reward);
         } else if (key == "rewardTiming") {
             error = ReadChoice(inner, kRewardTimingNames, read.rewardTiming);
+        } else if (key == "clicked") {
+            error = ReadFlag(inner, read.clicked);
+        } else if (key == "revenue") {
+            error = ReadRevenue(inner, read.revenue);
+        } else if (key == "network") {
+            error = ReadText(inner, read.network);
         } else {
             error = "unknown key";
         }
@@ -148,6 +193,7 @@ const std::map<std::string, KeyReader, std::less<>>& KeyReaders() {
         {"remoteConfigTimeout",
          [](const Json& v, DeviceSettings& s) { return ReadSeconds(v, s.remoteConfigTimeout); }},
         {"ads", [](const Json& v, DeviceSettings& s) { return ReadAdScript(v, s.ads); }},
+        {"video", [](const Json& v, DeviceSettings& s) { return ReadVideoScript(v, s.video); }},
     };
     return readers;
 }
@@ -213,7 +259,12 @@ std::string DeviceSettingsToJson(const DeviceSettings& settings) {
                        {"display", kDisplayNames[static_cast<size_t>(ads.display)]},
                        {"shownFrames", ads.shownFrames},
                        {"reward", kRewardNames[static_cast<size_t>(ads.reward)]},
-                       {"rewardTiming", kRewardTimingNames[static_cast<size_t>(ads.rewardTiming)]}};
+                       {"rewardTiming", kRewardTimingNames[static_cast<size_t>(ads.rewardTiming)]},
+                       {"clicked", ads.clicked},
+                       {"revenue", ads.revenue ? Json(*ads.revenue) : Json(nullptr)},
+                       {"network", ads.network}};
+    root["video"] = Json{{"prepareFrames", settings.video.prepareFrames},
+                         {"lengthSeconds", settings.video.lengthSeconds}};
     return root.dump(2) + "\n";
 }
 

@@ -56,6 +56,10 @@ bool FakeWebBackend::HasTimedOut(const Pending& pending, WebTime now) {
            Elapsed(pending.start, now) >= pending.request->timeoutSeconds() - kTimeEpsilon;
 }
 
+void FakeWebBackend::Abort(const WebRequest& request) {
+    std::erase_if(pending_, [&request](const Pending& pending) { return pending.request.get() == &request; });
+}
+
 void FakeWebBackend::Poll(WebTime now) {
     // The due requests leave the list before any finishes, so the walk never sees a change.
     std::vector<Pending> due;

@@ -43,6 +43,7 @@ public:
 
     void Start(std::shared_ptr<WebRequest> request, WebTime now) override;
     void Poll(WebTime now) override;
+    void Abort(const WebRequest& request) override;
 
     // Requests still waiting for their answer or time-out.
     size_t pendingCount() const override { return pending_.size(); }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/device/FakeWebBackend.h"
+#include "engine/io/Files.h"
 #include "engine/io/Log.h"
 
 namespace engine {
@@ -40,7 +41,16 @@ Web::~Web() = default;
 
 std::shared_ptr<WebRequest> Web::Get(std::string url, double timeoutSeconds) {
     const double timeout = UsableTimeout(timeoutSeconds, url);
-    auto request = std::make_shared<WebRequest>(std::move(url), timeout);
+    return Start(std::make_shared<WebRequest>(std::move(url), timeout));
+}
+
+std::shared_ptr<WebRequest> Web::GetFile(std::string url, std::filesystem::path file, double timeoutSeconds) {
+    const double timeout = UsableTimeout(timeoutSeconds, url);
+    Files::Delete(file);
+    return Start(std::make_shared<WebRequest>(std::move(url), timeout, std::move(file)));
+}
+
+std::shared_ptr<WebRequest> Web::Start(std::shared_ptr<WebRequest> request) {
     requestLog_.push_back({request->url(), now_.frameCount});
     if (IsHttpAddress(request->url())) {
         backend_->Start(request, now_);
@@ -50,10 +60,18 @@ std::shared_ptr<WebRequest> Web::Get(std::string url, double timeoutSeconds) {
     return request;
 }
 
+void Web::Abort(const std::shared_ptr<WebRequest>& request) {
+    if (!request || request->isDone() || request->aborted_) return;
+    request->aborted_ = true;
+    backend_->Abort(*request);
+    refused_.push_back(request);
+}
+
 void Web::Poll(int64_t frameCount, double unscaledTime) {
     now_ = {frameCount, unscaledTime};
     for (auto& request : refused_) {
-        request->Finish({0, {}, WebErrorKind::Network}, "only http and https addresses are allowed");
+        request->Finish({0, {}, WebErrorKind::Network},
+                        request->aborted_ ? "aborted" : "only http and https addresses are allowed");
     }
     refused_.clear();
     backend_->Poll(now_);

@@ -1,9 +1,10 @@
 #pragma once
-// HTTP GET for the game: Get starts a request, Poll (once per frame, in the async-completions
-// phase) makes finished ones done. Every request has a time-out. Requests go to one back end,
-// the scripted fake by default or the real client (CurlWebBackend).
+// HTTP GET for the game: Get starts a request, GetFile a download into a file, Poll (once per
+// frame, in the async-completions phase) makes finished ones done. Every request has a time-out.
+// Requests go to one back end, the scripted fake by default or the real client (CurlWebBackend).
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,14 @@ public:
     // Starts a GET. Only http and https addresses are sent; any other ends as a Network error at
     // the next Poll, like every other failure.
     std::shared_ptr<WebRequest> Get(std::string url, double timeoutSeconds = kDefaultTimeoutSeconds);
+    // Starts a GET whose answer goes to `file`. A file already there is removed at once; the new
+    // one appears whole, in the Poll that makes the request done, and only when it succeeded. A
+    // failed or aborted download leaves no file.
+    std::shared_ptr<WebRequest> GetFile(std::string url, std::filesystem::path file,
+                                        double timeoutSeconds = kDefaultTimeoutSeconds);
+    // Stops a request that is not done: the back end drops it, and it ends as a Network error
+    // ("aborted") at the next Poll. A done request is left as it is.
+    void Abort(const std::shared_ptr<WebRequest>& request);
 
     // Main thread, once per frame: the frame loop's count and unscaled time since start-up.
     void Poll(int64_t frameCount, double unscaledTime);
@@ -54,7 +63,9 @@ private:
     std::unique_ptr<WebBackend> backend_;
     WebTime now_;
     std::vector<WebRequestLogEntry> requestLog_;
-    // Requests refused before reaching the back end; they fail at the next Poll.
+    std::shared_ptr<WebRequest> Start(std::shared_ptr<WebRequest> request);
+
+    // Requests refused before reaching the back end, or aborted; they fail at the next Poll.
     std::vector<std::shared_ptr<WebRequest>> refused_;
 };
 

@@ -27,6 +27,8 @@ public:
     virtual void Start(std::shared_ptr<WebRequest> request, WebTime now) = 0;
     // Called once per frame: finishes every request whose answer (or time-out) is in.
     virtual void Poll(WebTime now) = 0;
+    // Forgets a request that was aborted: its answer, when one still comes, is dropped.
+    virtual void Abort(const WebRequest& request) = 0;
     // Requests taken over and not yet finished.
     virtual size_t pendingCount() const = 0;
 

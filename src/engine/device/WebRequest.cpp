@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/io/Files.h"
 #include "engine/rt/TextForms.h"
 
 namespace engine {
@@ -56,12 +57,27 @@ void WebRequest::Finish(WebResult result, std::string errorText) {
         result.headers.clear();
     }
     result_ = std::move(result);
+    if (result_.error == WebErrorKind::None && file_) {
+        if (std::optional<std::string> failure = WriteFile()) {
+            result_ = {0, {}, WebErrorKind::Network};
+            errorText = std::move(*failure);
+        }
+    }
     if (result_.error == WebErrorKind::None) {
         Complete();
         return;
     }
     if (errorText.empty()) errorText = DefaultErrorText(result_, timeoutSeconds_);
     Fail(std::move(errorText));
+}
+
+std::optional<std::string> WebRequest::WriteFile() {
+    std::error_code error;
+    const bool written = Files::WriteAtomic(*file_, result_.body, &error);
+    result_.body.clear();
+    result_.body.shrink_to_fit();
+    if (written) return std::nullopt;
+    return "cannot write " + file_->string() + (error ? ": " + error.message() : std::string());
 }
 
 }  // namespace engine

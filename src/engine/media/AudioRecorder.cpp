@@ -18,6 +18,13 @@ public:
 
 AudioRecorder& AudioRecorder::Current() { return Runtime::Current().Module<AudioRecorder>(); }
 
+void AudioRecorder::Record(AudioRecord record) {
+    // The older half goes at once, so that dropping costs little per record.
+    if (records_.size() >= kRecordLimit)
+        records_.erase(records_.begin(), records_.begin() + kRecordLimit / 2);
+    records_.push_back(std::move(record));
+}
+
 float AudioListener::volume() { return Runtime::Current().Module<ListenerState>().volume; }
 
 void AudioListener::SetVolume(float volume) {

@@ -1,6 +1,8 @@
 #pragma once
 // What the engine context's audio did, for tests: every play, stop, pause, unpause and volume
-// change of every audio source, in order, and the listener volume. Nothing is played aloud.
+// change of every audio source, in order, and the listener volume. Nothing is played aloud. The
+// recorder keeps the newest records only (at most kRecordLimit), so a long run does not grow it
+// without end.
 
 #include <vector>
 
@@ -13,7 +15,10 @@ class AudioRecorder final : public RuntimeModule {
 public:
     static AudioRecorder& Current();
 
-    void Record(AudioRecord record) { records_.push_back(std::move(record)); }
+    static constexpr size_t kRecordLimit = 10000;
+
+    void Record(AudioRecord record);
+    // Oldest first.
     const std::vector<AudioRecord>& records() const { return records_; }
     void Clear() { records_.clear(); }
 

@@ -1,6 +1,7 @@
 #include "engine/media/RegisterMediaComponents.h"
 
 #include "engine/media/AudioSource.h"
+#include "engine/media/VideoPlayer.h"
 #include "engine/res/RegisterComponent.h"
 
 namespace engine {
@@ -8,6 +9,7 @@ namespace engine {
 void RegisterMediaComponents() {
     static const bool registered = [] {
         RegisterComponent<AudioSource>("AudioSource");
+        RegisterComponent<VideoPlayer>("VideoPlayer");
         return true;
     }();
     (void)registered;

@@ -26,7 +26,7 @@ void DigestRegistry::Remove(const Component& owner) {
 std::uint64_t DigestRegistry::Compute() const {
     Runtime& runtime = Runtime::Current();
     StateDigest digest;
-    digest.Add(runtime.time().frameCount());
+    digest.Add(runtime.time().frameCount() - firstFrame_);
     digest.Add(runtime.random().state());
     for (const Entry& entry : sources_) {
         // An owner destroyed without removing itself simply stops counting.
@@ -34,6 +34,12 @@ std::uint64_t DigestRegistry::Compute() const {
         entry.source->WriteDigest(digest);
     }
     return digest.value();
+}
+
+void DigestRegistry::RestartChain() {
+    chain_ = StateDigest::kSeed;
+    framesTracked_ = 0;
+    firstFrame_ = Runtime::Current().time().frameCount();
 }
 
 void DigestRegistry::OnFrameEnd() {

@@ -1,7 +1,8 @@
 #pragma once
 // The digest of a running simulation: the components whose state decides its outcome register as
 // digest sources, and the registry hashes them, in the order the components were created, together
-// with the frame count and the state of the runtime's random source (the stream the simulation
+// with the frame count (counted from the last restart of the chain) and the state of the runtime's
+// random source (the stream the simulation
 // decides with; the cosmetic stream is left out on purpose).
 //
 //   class Fighter : public Behaviour, public DigestSource {
@@ -49,6 +50,10 @@ public:
 
     // Folding every frame's digest into the chain, from the next frame end on.
     void SetTracking(bool tracking) { tracking_ = tracking; }
+    // Starts the chain again from its fixed start value, with no frame tracked, and counts the
+    // frames the digest sees from this one on: a simulation started here digests the same whatever
+    // ran before it.
+    void RestartChain();
     bool tracking() const { return tracking_; }
     // The chain of the frames tracked so far (a fixed start value before the first).
     std::uint64_t chain() const { return chain_; }
@@ -66,6 +71,7 @@ private:
     bool tracking_ = false;
     std::uint64_t chain_ = StateDigest::kSeed;
     std::int64_t framesTracked_ = 0;
+    std::int64_t firstFrame_ = 0;  // the frame count the digest counts from
 };
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 // The build list of scenes and their loading. Index 0 is the start-up filter, 1 the game scene,
-// m + 1 arena m. Loads and unloads are asynchronous: they are carried out in the async phase of a
-// later frame (the next one by default), where the new scene's objects get their creation and
-// enable steps, and the returned operation is then marked done.
+// the arenas follow (the game decides where). Loads and unloads are asynchronous: they are carried out in the
+// async phase of a later frame (the next one by default), where the new scene's objects get their creation
+// and enable steps, and the returned operation is then marked done.
 
 #include <functional>
 #include <memory>

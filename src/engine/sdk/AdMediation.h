@@ -13,6 +13,12 @@ namespace engine {
 enum class AdFormat { Banner, Interstitial, Rewarded };
 enum class AdBannerPosition { TopCenter, BottomCenter, TopLeft, TopRight, BottomLeft, BottomRight };
 
+// What a paid impression earned, and which network served it.
+struct AdInfo {
+    double revenue = 0.0;
+    std::string networkName;
+};
+
 // What the network tells the game, each notice with the unit id. Any of them may be empty.
 struct AdMediationListener {
     std::function<void(AdFormat, const std::string& unitId)> onLoaded;
@@ -21,6 +27,9 @@ struct AdMediationListener {
     std::function<void(AdFormat, const std::string& unitId)> onDisplayed;
     std::function<void(AdFormat, const std::string& unitId)> onDisplayFailed;
     std::function<void(AdFormat, const std::string& unitId)> onHidden;
+    std::function<void(AdFormat, const std::string& unitId)> onClicked;
+    // The information may be absent (null).
+    std::function<void(AdFormat, const std::string& unitId, const AdInfo* info)> onRevenuePaid;
     // Rewarded advertisements only; may come before or after the hidden notice, or never.
     std::function<void(const std::string& unitId)> onRewardReceived;
 };

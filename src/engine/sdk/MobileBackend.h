@@ -1,11 +1,16 @@
 #pragma once
 // The mobile backend as the game uses it: a dependency check, remote configuration, the
-// installation identifier and analytics. Asynchronous calls answer with tasks that complete on a
-// worker thread (see Task.h). Main thread only, except where a task says otherwise.
+// installation identifier, analytics with typed parameters, and messaging. Asynchronous calls
+// answer with tasks that complete on a worker thread (see Task.h); messaging notices come on a
+// worker thread too. Main thread only, except where a task or a notice says otherwise.
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "engine/rt/KeyValueMap.h"
 #include "engine/rt/VariantMap.h"
@@ -37,6 +42,30 @@ struct ConfigInfo {
 
 using ConfigDefaults = KeyValueMap<std::string, ConfigDefault>;
 
+// One analytics parameter as the backend takes it: a text, a double or a 64-bit integer.
+struct AnalyticsParameter {
+    using Value = std::variant<std::string, double, std::int64_t>;
+
+    std::string name;
+    Value value;
+
+    bool operator==(const AnalyticsParameter&) const = default;
+};
+
+// A message pushed to the device: who sent it and its data.
+struct MessagingMessage {
+    std::string from;
+    std::map<std::string, std::string> data;
+
+    bool operator==(const MessagingMessage&) const = default;
+};
+
+// What the messaging service tells the game; either may be empty. Not on the main thread.
+struct MessagingListener {
+    std::function<void(const std::string& token)> onTokenReceived;
+    std::function<void(const MessagingMessage& message)> onMessageReceived;
+};
+
 class MobileBackend {
 public:
     virtual ~MobileBackend() = default;
@@ -55,7 +84,11 @@ public:
 
     virtual void SetUserId(std::string userId) = 0;
     virtual void SetAnalyticsCollectionEnabled(bool enabled) = 0;
-    virtual void LogEvent(std::string name, VariantMap parameters = {}) = 0;
+    virtual void LogEvent(std::string name, std::vector<AnalyticsParameter> parameters = {}) = 0;
+
+    // Replaces the messaging listener. The token, and messages that came while no listener was
+    // set, are delivered to it afterwards.
+    virtual void SetMessagingListener(MessagingListener listener) = 0;
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 Sdk::Sdk()
     : delivery_(SdkDelivery::Current()),
       backend_(delivery_, "installation-" + Runtime::Current().device().deviceUniqueIdentifier()),
-      attribution_("attribution-" + Runtime::Current().device().deviceUniqueIdentifier()),
+      attribution_(delivery_, "attribution-" + Runtime::Current().device().deviceUniqueIdentifier()),
       adMediation_(delivery_) {}
 
 Sdk& Sdk::Current() { return Runtime::Current().Module<Sdk>(); }

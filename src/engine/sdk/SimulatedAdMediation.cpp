@@ -80,6 +80,7 @@ void SimulatedAdMediation::Show(AdFormat format, const std::string& unitId) {
     const AdUnitScript script = ScriptFor(unitId);
     // Showing uses the advertisement up: the unit must load again before its next show.
     const bool wasReady = ready_.erase({format, unitId}) > 0;
+    if (wasReady && script.display == AdUnitScript::Display::Silent) return;
     if (!wasReady || script.display == AdUnitScript::Display::Fails) {
         Notify(1, [this, format, unitId] {
             if (listener_.onDisplayFailed) listener_.onDisplayFailed(format, unitId);
@@ -89,6 +90,7 @@ void SimulatedAdMediation::Show(AdFormat format, const std::string& unitId) {
     Notify(1, [this, format, unitId] {
         if (listener_.onDisplayed) listener_.onDisplayed(format, unitId);
     });
+    NotifyImpression(format, unitId, script, 1);
     const int hideFrame = 1 + std::max(1, script.shownFrames);
     auto reward = [this, unitId] {
         if (listener_.onRewardReceived) listener_.onRewardReceived(unitId);
@@ -100,7 +102,22 @@ void SimulatedAdMediation::Show(AdFormat format, const std::string& unitId) {
     Notify(hideFrame, [this, format, unitId] {
         if (listener_.onHidden) listener_.onHidden(format, unitId);
     });
-    if (grants && !rewardFirst) Notify(hideFrame + 1, reward);
+    if (grants && !rewardFirst) Notify(hideFrame + std::max(1, script.rewardDelayFrames), reward);
+}
+
+void SimulatedAdMediation::NotifyImpression(AdFormat format, const std::string& unitId,
+                                            const AdUnitScript& script, int frames) {
+    if (script.revenue) {
+        const AdInfo info{*script.revenue, script.network};
+        Notify(frames, [this, format, unitId, info] {
+            if (listener_.onRevenuePaid) listener_.onRevenuePaid(format, unitId, &info);
+        });
+    }
+    if (script.clicked) {
+        Notify(frames + 1, [this, format, unitId] {
+            if (listener_.onClicked) listener_.onClicked(format, unitId);
+        });
+    }
 }
 
 bool SimulatedAdMediation::IsReady(AdFormat format, std::string_view unitId) const {
@@ -142,6 +159,8 @@ void SimulatedAdMediation::CreateBanner(std::string unitId, AdBannerPosition pos
 
 void SimulatedAdMediation::ShowBanner(std::string unitId) {
     calls_.Record("ShowBanner", {unitId});
+    const bool appears = IsReady(AdFormat::Banner, unitId) && !visibleBanners_.contains(unitId);
+    if (appears) NotifyImpression(AdFormat::Banner, unitId, ScriptFor(unitId), 1);
     visibleBanners_.insert(std::move(unitId));
 }
 

@@ -58,6 +58,8 @@ private:
     void Show(AdFormat format, const std::string& unitId);
     bool IsReady(AdFormat format, std::string_view unitId) const;
     void Notify(int frames, std::function<void()> notice);
+    // The scripted revenue and tap of one impression, counted from `frames` from now.
+    void NotifyImpression(AdFormat format, const std::string& unitId, const AdUnitScript& script, int frames);
 
     SdkDelivery& delivery_;
     SdkCallLog calls_;

@@ -35,7 +35,9 @@ const char* ReasonName(FetchFailureReason reason) {
 }  // namespace
 
 SimulatedMobileBackend::SimulatedMobileBackend(SdkDelivery& delivery, std::string installationId)
-    : delivery_(delivery), installationId_(std::move(installationId)) {}
+    : delivery_(delivery),
+      installationId_(std::move(installationId)),
+      messagingToken_("messaging-" + installationId_) {}
 
 TaskPtr<DependencyStatus> SimulatedMobileBackend::CheckDependencies() {
     calls_.Record("CheckDependencies");
@@ -192,12 +194,56 @@ void SimulatedMobileBackend::SetAnalyticsCollectionEnabled(bool enabled) {
     collectionEnabled_ = enabled;
 }
 
-void SimulatedMobileBackend::LogEvent(std::string name, VariantMap parameters) {
+void SimulatedMobileBackend::LogEvent(std::string name, std::vector<AnalyticsParameter> parameters) {
     calls_.Record("LogEvent", {name});
     // With collection off the service drops events, as the real one does.
     if (!collectionEnabled_) return;
-    events_.push_back({Time::frameCount(), std::move(name), std::move(parameters)});
+    VariantMap kept;
+    for (AnalyticsParameter& parameter : parameters) {
+        std::visit([&](auto& value) { kept.Set(parameter.name, std::move(value)); }, parameter.value);
+    }
+    events_.push_back({Time::frameCount(), std::move(name), std::move(kept)});
     eventsFile_.Append(Runtime::Current().device().persistentDataPath(), EventJson(events_.back()));
+}
+
+void SimulatedMobileBackend::SetMessagingListener(MessagingListener listener) {
+    calls_.Record("SetMessagingListener");
+    messagingListener_ = std::move(listener);
+    if (!tokenSent_ && messagingToken_) {
+        tokenSent_ = true;
+        SendMessagingToken(*messagingToken_, messagingDelay_);
+    }
+    std::vector<MessagingNotice> held;
+    held.swap(heldMessaging_);
+    for (MessagingNotice& notice : held) {
+        delivery_.OnWorker(ReplyDelay::Frames(1), [this, notice = std::move(notice)]() mutable {
+            DeliverMessaging(std::move(notice));
+        });
+    }
+}
+
+void SimulatedMobileBackend::SendMessagingToken(std::string token, ReplyDelay delay) {
+    tokenSent_ = true;
+    delivery_.OnWorker(delay,
+                       [this, token = std::move(token)]() mutable { DeliverMessaging(std::move(token)); });
+}
+
+void SimulatedMobileBackend::SendMessage(MessagingMessage message, ReplyDelay delay) {
+    delivery_.OnWorker(
+        delay, [this, message = std::move(message)]() mutable { DeliverMessaging(std::move(message)); });
+}
+
+void SimulatedMobileBackend::DeliverMessaging(MessagingNotice notice) {
+    if (const std::string* token = std::get_if<std::string>(&notice)) {
+        if (messagingListener_.onTokenReceived) {
+            messagingListener_.onTokenReceived(*token);
+            return;
+        }
+    } else if (messagingListener_.onMessageReceived) {
+        messagingListener_.onMessageReceived(std::get<MessagingMessage>(notice));
+        return;
+    }
+    heldMessaging_.push_back(std::move(notice));
 }
 
 }  // namespace engine

@@ -7,6 +7,14 @@
 // unless scripted otherwise), and the state they change (defaults, fetched and active values, fetch
 // information) changes on that worker, as in the real service.
 //
+// Messaging: once a listener is set the device's token (by default "messaging-" + the installation
+// id; scriptable, or none) is delivered to it one frame later; tests may send a new token or a
+// message at any time. Each notice comes on a worker thread; one that finds no listener waits for
+// the next one to be set.
+//
+// Analytics events are kept with their typed parameters in a VariantMap, whose values are then only
+// texts, doubles and 64-bit integers.
+//
 // A fetch without a script asks the server: a GET, through the engine's web client, of the device
 // settings' remoteConfigUrl within their remoteConfigTimeout. A 2xx answer whose body is a JSON
 // object succeeds with its members as the values (a text as it stands, anything else as its JSON
@@ -17,6 +25,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/device/WebRequest.h"
@@ -63,6 +72,14 @@ public:
     void SetInstallationId(std::string id) { installationId_ = std::move(id); }
     // A non-empty error makes every installation-id request fail with it.
     void SetInstallationIdError(std::string error) { installationIdError_ = std::move(error); }
+    // The token delivered to the first listener (none: no token), and when.
+    void SetMessagingToken(std::optional<std::string> token, ReplyDelay delay = ReplyDelay::Frames(1)) {
+        messagingToken_ = std::move(token);
+        messagingDelay_ = delay;
+    }
+    // A new token (a refresh) or a message, delivered after the delay.
+    void SendMessagingToken(std::string token, ReplyDelay delay = ReplyDelay::Frames(1));
+    void SendMessage(MessagingMessage message, ReplyDelay delay = ReplyDelay::Frames(1));
 
     // Observation.
     const SdkCallLog& calls() const { return calls_; }
@@ -80,7 +97,8 @@ public:
     TaskPtr<std::string> GetInstallationId() override;
     void SetUserId(std::string userId) override;
     void SetAnalyticsCollectionEnabled(bool enabled) override;
-    void LogEvent(std::string name, VariantMap parameters = {}) override;
+    void LogEvent(std::string name, std::vector<AnalyticsParameter> parameters = {}) override;
+    void SetMessagingListener(MessagingListener listener) override;
 
 private:
     struct FetchOutcome {
@@ -104,6 +122,9 @@ private:
     void FetchFromServer(const TaskPtr<void>& task);
     static FetchOutcome ReadServerAnswer(const WebRequest& request);
     void FinishFetch(FetchOutcome outcome, const TaskPtr<void>& task);
+    using MessagingNotice = std::variant<std::string, MessagingMessage>;  // a token or a message
+    // On the worker: hands the notice to the listener, or keeps it for the next one.
+    void DeliverMessaging(MessagingNotice notice);
 
     SdkDelivery& delivery_;
     SdkCallLog calls_;
@@ -120,6 +141,12 @@ private:
     RemoteValues active_;
     std::optional<RemoteValues> fetched_;  // brought by a fetch, not yet activated
     ConfigInfo info_;
+
+    MessagingListener messagingListener_;
+    std::optional<std::string> messagingToken_;
+    ReplyDelay messagingDelay_ = ReplyDelay::Frames(1);
+    bool tokenSent_ = false;
+    std::vector<MessagingNotice> heldMessaging_;  // came while no listener was set
 
     std::string userId_;
     bool collectionEnabled_ = true;

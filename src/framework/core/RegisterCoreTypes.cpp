@@ -23,6 +23,7 @@ void RegisterCoreTypes() {
         engine::RegisterComponent<CheckDestroyOnIOS>("CheckDestroyOnIOS");
         engine::RegisterAssetType<FrameworkGlobalConfig>("FrameworkGlobalConfig");
         engine::RegisterAssetType<Ads::BaseAdapterConfig>("BaseAdapterConfig");
+        engine::RegisterAssetType<Ads::LegacyAdapterConfig>("LegacyAdapterConfig");
         return true;
     }();
     (void)registered;

@@ -27,14 +27,20 @@ public:
     }
 
     static T* Access() {
+        if (T* found = Find()) return found;
+        engine::SceneObject* holder = engine::SceneObject::Create("[@" + ShortTypeName<T>() + "]");
+        // The creation and enable steps of the new component run inside AddComponent.
+        engine::Ref<T>& slot = singleton();
+        slot = holder->template AddComponent<T>();
+        return slot.get();
+    }
+
+    // The registered T, else the first active T in the loaded scenes (registered from then on), else
+    // null. Never creates.
+    static T* Find() {
         engine::Ref<T>& slot = singleton();
         if (T* registered = slot.get()) return registered;
         slot = engine::FindObjectOfType<T>();
-        if (slot.get() == nullptr) {
-            engine::SceneObject* holder = engine::SceneObject::Create("[@" + ShortTypeName<T>() + "]");
-            // The creation and enable steps of the new component run inside AddComponent.
-            slot = holder->template AddComponent<T>();
-        }
         return slot.get();
     }
 

@@ -20,6 +20,9 @@ public:
     // The registered T, found or created first when there is none (never null on the main thread).
     static T* instance() { return detail::SceneSingletonSlot<T>::Access(); }
     static T* I() { return instance(); }
+    // The registered T, else the first active T in the loaded scenes, else null: the accessor for
+    // singletons that exist only while their scene is loaded. Never creates.
+    static T* Find() { return detail::SceneSingletonSlot<T>::Find(); }
     // Whether a T is registered now. Never searches and never creates: false until the accessor has
     // run once, even while a T sits in the scene, and false again once that T is destroyed.
     static bool IsInstanceValid() { return detail::SceneSingletonSlot<T>::IsValid(); }

@@ -61,7 +61,7 @@ void CharacterHittedState::PlayReaction() {
         case HitType::Hard:
             PlayRandomClip(clips.hittedHardAnim);
             if (_hitData.hitIndex == HitDataIndexName::ULTI_MOVE_BIG) {
-                if (BattleCamera* camera = engine::FindObjectOfType<BattleCamera>()) {
+                if (BattleCamera* camera = BattleCamera::Find()) {
                     const GlobalInfo& info = *GlobalInfo::I();
                     camera->ShakeCamera(info.amplitudeShake, info.durationShake);
                 }

@@ -7,9 +7,9 @@
 namespace game {
 
 bool PlayerInputManager::IsFocus() const {
-    // Never through the accessor that would create a manager when no arena is loaded.
-    if (!BattleManager::IsInstanceValid()) return false;
-    const BaseCharacter* player = BattleManager::I()->PlayerCharacter.get();
+    const BattleManager* battle = BattleManager::Find();
+    if (battle == nullptr) return false;
+    const BaseCharacter* player = battle->PlayerCharacter.get();
     return player != nullptr && player->inputCtr() == this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The arenas. A row's position is an arena index; the arena scene of index m has build index m + 1.
+// The arenas. A row's position is an arena index; ArenaSceneBuildIndex gives the build index of its
+// scene.
 
 #include <cstdint>
 #include <string>
@@ -19,5 +20,11 @@ struct ConfigMapItem {
 };
 
 class ConfigMap : public KvDataTable<ConfigMapItem> {};
+
+// The build list holds the start-up filter at 0 and the game scene at 1, then one scene per arena
+// in the table's row order: arena m is scene 2 + m. Every place that turns an arena index into a
+// scene goes through this.
+inline constexpr std::int32_t kFirstArenaScene = 2;
+constexpr std::int32_t ArenaSceneBuildIndex(std::int32_t arena) { return kFirstArenaScene + arena; }
 
 }  // namespace game

@@ -29,7 +29,7 @@ const char* FightResult() {
 
 // The unload runs on the game manager, which outlives the arena scene.
 void StartBattleUnload(GameManager* host) {
-    BattleManager* battle = BattleManager::Loaded();
+    BattleManager* battle = BattleManager::Find();
     if (battle == nullptr || host == nullptr) {
         engine::Log::Warning(
             "GlobalInfo: leaving a fight with no battle manager or no game manager; nothing to unload");

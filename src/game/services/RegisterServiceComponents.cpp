@@ -1,7 +1,10 @@
 #include "game/services/RegisterServiceComponents.h"
 
 #include "engine/res/RegisterComponent.h"
+#include "framework/services/analytics/BackendMessaging.h"
 #include "framework/services/analytics/TrackingManager.h"
+#include "framework/services/promo/BrPromoManager.h"
+#include "framework/services/promo/BrPromoPlayer.h"
 #include "game/services/AutoTracking.h"
 #include "game/services/GameAds.h"
 #include "game/services/GameIAP.h"
@@ -18,6 +21,9 @@ void RegisterServiceComponents() {
         engine::RegisterComponent<GameAds>("GameAds");
         engine::RegisterComponent<GameTracking>("GameTracking");
         engine::RegisterComponent<AutoTracking>("AutoTracking");
+        engine::RegisterComponent<brume::BackendMessaging>("BackendMessaging");
+        engine::RegisterComponent<brume::BrPromoManager>("BrPromoManager");
+        engine::RegisterComponent<brume::BrPromoPlayer>("BrPromoPlayer");
         brume::TrackingManager::SetCustomRuleReader(&CustomRuleEvent::ReadRules);
         return true;
     }();

@@ -49,7 +49,7 @@ void CloneArmyUltimateSkill::CloneStrike::SpawnChar(const BaseCharacter& owner, 
         engine::Log::Once(engine::LogLevel::Error, "Clone army: no fighter model \"" + path + "\"");
         return;
     }
-    BattleManager* battle = BattleManager::Loaded();
+    BattleManager* battle = BattleManager::Find();
     engine::SceneObject* clone = engine::Instantiate(model.get(), battle ? &battle->gameObject() : nullptr);
     clone->transform().SetPosition(Pos);
     TurnAbout(clone->transform(), isFacingRight ? 90.0f : -90.0f);
@@ -208,7 +208,7 @@ int CloneArmyUltimateSkill::phase() const {
 
 template <class Action>
 void CloneArmyUltimateSkill::Later(float seconds, Action&& action) {
-    engine::Component* host = BattleManager::Loaded();
+    engine::Component* host = BattleManager::Find();
     if (host == nullptr) host = this;
     host->StartCoroutine(brume::Utility::CRDelayFunction(seconds, std::forward<Action>(action)));
 }
@@ -449,14 +449,14 @@ void CloneArmyUltimateSkill::Phase03::SpawnProjectile(const engine::AssetRef<eng
 
     const engine::Ref<UltimateSkillBulletNew> handle(shot);
     const bool once = projectileValue.bulletHitType == BulletHitType::One_Hit;
-    engine::Component* host = BattleManager::Loaded();
+    engine::Component* host = BattleManager::Find();
     if (host == nullptr) host = shot;
     host->StartCoroutine(brume::Utility::CRDelayFunction(durationHit, [handle, once, durationDisableHit] {
         UltimateSkillBulletNew* live = handle.get();
         if (live == nullptr || !live->IsStarted()) return;
         live->SetCheckHit(true);
         if (!once) return;
-        engine::Component* later = BattleManager::Loaded();
+        engine::Component* later = BattleManager::Find();
         if (later == nullptr) later = live;
         later->StartCoroutine(brume::Utility::CRDelayFunction(durationDisableHit, [handle] {
             if (UltimateSkillBulletNew* shotNow = handle.get()) shotNow->SetCheckHit(false);

@@ -24,7 +24,7 @@ void GroundBombSkill::StartSkill(BaseCharacter* owner) {
     const BaseCharacter* opponent = owner ? owner->opponent() : nullptr;
     if (opponent == nullptr) return;
     const engine::Vector3 at = opponent->transform().position();
-    const BattleManager* battle = BattleManager::Loaded();
+    const BattleManager* battle = BattleManager::Find();
     _target = {at.x, battle ? battle->MapBound().min().y : at.y, at.z};
     const float distance = (_target - transform().position()).magnitude();
     if (RotateToTarget && distance > 0.0f) PointAt(_target);

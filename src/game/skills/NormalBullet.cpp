@@ -17,7 +17,7 @@ constexpr const char* kSmallSkillTag = "SMALL_SKILL";
 
 // Inside the loaded battle's camera bounds; nothing is inside when no arena is loaded.
 bool InBattleMap(engine::Vector3 position) {
-    const BattleManager* manager = BattleManager::Loaded();
+    const BattleManager* manager = BattleManager::Find();
     return manager != nullptr && manager->IsObjectInMap(position);
 }
 

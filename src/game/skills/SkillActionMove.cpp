@@ -25,7 +25,7 @@ bool SkillActionMove::IsOutOfView(const BaseCharacter& owner, float x) {
     const Edges camera = CameraEdges();
     float left = camera.left + halfWidth;
     float right = camera.right - halfWidth;
-    if (const BattleManager* battle = BattleManager::Loaded()) {
+    if (const BattleManager* battle = BattleManager::Find()) {
         left = std::max(left, battle->MapBound().min().x);
         right = std::min(right, battle->MapBound().max().x);
     }

@@ -9,6 +9,8 @@
 
 #include "engine/device/CurlWebBackend.h"
 #include "engine/device/Web.h"
+#include "engine/io/Files.h"
+#include "engine/testkit/TempFolder.h"
 #include "support/LocalHttpServer.h"
 
 namespace engine {
@@ -46,6 +48,14 @@ protected:
             "/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
         server_.routes().Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/hostname");
+        });
+        // Promises more than it sends, then drops the connection.
+        server_.routes().Get("/cut", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(1000, "video/mp4", [](size_t offset, size_t, httplib::DataSink& sink) {
+                if (offset > 0) return false;
+                sink.write("only the beginning", 18);
+                return true;
+            });
         });
         // Holds its answer until the test ends, far beyond any time-out used here.
         server_.Hold("/slow", "too late");
@@ -145,6 +155,45 @@ TEST_F(CurlWebTest, DestroyingTheWebAbortsARunningRequest) {
     web_.reset();
     ASSERT_TRUE(request->isDone()) << "a request must not be left waiting for ever";
     EXPECT_EQ(request->errorKind(), WebErrorKind::Network);
+}
+
+TEST_F(CurlWebTest, ADownloadLeavesAFileOnlyWhenTheWholeAnswerCame) {
+    const struct {
+        const char* path;
+        bool written;
+    } cases[] = {{"/hello", true}, {"/missing", false}, {"/cut", false}};
+    testkit::TempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto file = folder.path() / "download.temp";
+        const auto request = web_->GetFile(Url(c.path), file, 30.0);
+        ASSERT_TRUE(PollUntilDone(*request));
+        EXPECT_EQ(request->failed(), !c.written);
+        EXPECT_EQ(Files::Exists(file), c.written);
+        if (c.written) {
+            EXPECT_EQ(Files::ReadAll(file), "hello world");
+        }
+    }
+}
+
+TEST_F(CurlWebTest, AnAbortedDownloadEndsAtTheNextPollAndNeverWritesItsFile) {
+    testkit::TempFolder folder;
+    const auto file = folder.path() / "download.temp";
+    const auto request = web_->GetFile(Url("/slow"), file, 60.0);
+    ASSERT_TRUE(server_.WaitForHeldRequests(1));
+    web_->Abort(request);
+    EXPECT_FALSE(request->isDone());
+    web_->Poll(++frame_, 0.0);
+    ASSERT_TRUE(request->isDone());
+    EXPECT_EQ(request->errorKind(), WebErrorKind::Network);
+    EXPECT_EQ(request->error(), "aborted");
+    // Even once the server answers, the answer is dropped.
+    server_.ReleaseHeld();
+    auto& backend = static_cast<CurlWebBackend&>(web_->backend());
+    ASSERT_TRUE(backend.WaitForAnswers(1, kPatience));
+    web_->Poll(++frame_, 0.0);
+    EXPECT_EQ(backend.pendingCount(), 0u);
+    EXPECT_FALSE(Files::Exists(file));
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ TEST_F(DeviceSettingsFileTest, KeysInTheFileReplaceValuesAndMissingKeysKeepThem)
 
 TEST_F(DeviceSettingsFileTest, TheSimulatedServicesAreSetInTheFileAndWrittenBackWhole) {
     WriteFile(R"({"remoteConfigUrl": "http://127.0.0.1:8080/config", "remoteConfigTimeout": 2.5,
-                 "ads": {"fill": "noFill", "rewardTiming": "afterHide"}, "deviceUniqueIdentifier": "abc"})");
+                 "ads": {"fill": "noFill", "rewardTiming": "afterHide", "display": "silent", "revenue": 0.02,
+                         "clicked": true}, "video": {"lengthSeconds": 1.5}, "deviceUniqueIdentifier": "abc"})");
     Device device;
     ASSERT_EQ(device.LoadOrCreate(file_), std::nullopt);
     const DeviceSettings& read = device.settings();
@@ -70,6 +71,11 @@ TEST_F(DeviceSettingsFileTest, TheSimulatedServicesAreSetInTheFileAndWrittenBack
     EXPECT_EQ(read.ads.fill, AdUnitScript::Fill::NoFill);
     EXPECT_EQ(read.ads.rewardTiming, AdUnitScript::RewardTiming::AfterHide);
     EXPECT_EQ(read.ads.shownFrames, 30) << "a key missing inside the object keeps its value";
+    EXPECT_EQ(read.ads.display, AdUnitScript::Display::Silent);
+    EXPECT_EQ(read.ads.revenue, 0.02);
+    EXPECT_TRUE(read.ads.clicked);
+    EXPECT_EQ(read.video.lengthSeconds, 1.5);
+    EXPECT_EQ(read.video.prepareFrames, 2);
 
     DeviceSettings again;
     ASSERT_EQ(ReadDeviceSettings(DeviceSettingsToJson(read), "device.json", again), std::nullopt);
@@ -125,6 +131,8 @@ TEST_F(DeviceSettingsFileTest, ABrokenFileIsAnErrorThatNamesTheProblemAndChanges
         {R"({"ads": {"fill": "maybe"}})", R"(/ads/fill: expected one of "filled", "noFill", "silent")"},
         {R"({"ads": {"shownFrames": -3}})", "/ads/shownFrames: expected a positive integer"},
         {R"({"ads": {"reward": "granted", "rewardAfter": 1}})", "/ads/rewardAfter: unknown key"},
+        {R"({"ads": {"revenue": -1}})", "/ads/revenue: expected a revenue of 0 or more, or null for none"},
+        {R"({"video": {"prepareFrames": 0}})", "/video/prepareFrames: expected a positive integer"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -5,7 +5,9 @@
 
 #include "engine/device/FakeWebBackend.h"
 #include "engine/device/Web.h"
+#include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/testkit/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -180,6 +182,42 @@ TEST_F(FakeWebTest, TheRequestLogHoldsEveryUrlWithItsFrame) {
     EXPECT_EQ(log[1].frame, first);
     EXPECT_EQ(log[2].url, "https://other.example.com/");
     EXPECT_EQ(log[2].frame, first + 3);
+}
+
+TEST_F(FakeWebTest, ADownloadWritesItsWholeFileOnlyWhenItSucceeds) {
+    const struct {
+        const char* name;
+        FakeWebAnswer answer;
+        bool abort;
+        bool written;
+    } cases[] = {
+        {"success", {.body = "video bytes"}, false, true},
+        {"error status", {.statusCode = 404, .body = "not found"}, false, false},
+        {"network failure", {.body = "", .error = WebErrorKind::Network}, false, false},
+        {"aborted", {.body = "video bytes", .arrival = AnswerAfterFrames{5}}, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::TempFolder folder;
+        const auto file = folder.path() / "media.temp";
+        ASSERT_TRUE(Files::WriteAll(file, "an older file"));
+        fake_.SetAnswer(kUrl, c.answer);
+        const auto request = web_.GetFile(kUrl, file);
+        EXPECT_FALSE(Files::Exists(file)) << "the older file goes when the download starts";
+        if (c.abort) web_.Abort(request);
+        ASSERT_EQ(FramesUntilDone(*request), 1);
+        EXPECT_EQ(request->failed(), !c.written);
+        EXPECT_EQ(Files::Exists(file), c.written);
+        if (c.written) {
+            EXPECT_EQ(Files::ReadAll(file), "video bytes");
+            EXPECT_EQ(request->text(), "") << "a download keeps its body in the file only";
+        }
+        if (c.abort) {
+            EXPECT_EQ(request->error(), "aborted");
+        }
+        RunFrames(10);
+        EXPECT_EQ(Files::Exists(file), c.written) << "an aborted answer must never arrive later";
+    }
 }
 
 }  // namespace

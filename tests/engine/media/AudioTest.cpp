@@ -129,5 +129,18 @@ TEST(HapticsTest, PulsesAreRecordedWithTheirFrames) {
     EXPECT_EQ(AudioListener::volume(), 1.0f);
 }
 
+// A long run keeps the newest records, in order, and never more than the limit.
+TEST(AudioRecorderTest, KeepsTheNewestRecordsUpToItsLimit) {
+    testkit::Harness h;
+    AudioRecorder& recorder = AudioRecorder::Current();
+    const auto total = static_cast<std::int64_t>(AudioRecorder::kRecordLimit + 10);
+    for (std::int64_t i = 0; i < total; ++i) recorder.Record({i, AudioEvent::Play, "s", "c", 1.0f});
+    EXPECT_LE(recorder.records().size(), AudioRecorder::kRecordLimit);
+    EXPECT_EQ(recorder.records().back().frame, total - 1);
+    for (size_t i = 1; i < recorder.records().size(); ++i) {
+        EXPECT_EQ(recorder.records()[i].frame, recorder.records()[i - 1].frame + 1);
+    }
+}
+
 }  // namespace
 }  // namespace engine

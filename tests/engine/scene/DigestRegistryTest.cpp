@@ -108,6 +108,26 @@ TEST(DigestRegistryTest, TrackedChainTellsApartRunsThatMeetAgain) {
     EXPECT_EQ(chainOf(0), straight);
 }
 
+// A simulation restarted after any number of frames digests as one started on the first frame.
+TEST(DigestRegistryTest, ARestartedChainCountsFramesFromTheRestart) {
+    const auto chainAfter = [](int framesBefore) {
+        testkit::Harness h(5);
+        Counter* a = MakeCounter("a", 1);
+        auto& registry = DigestRegistry::Current();
+        registry.Add(*a, *a);
+        registry.SetTracking(true);
+        h.RunFrames(framesBefore);
+        registry.RestartChain();
+        h.runtime().SetSeed(9);
+        EXPECT_EQ(registry.chain(), StateDigest::kSeed);
+        EXPECT_EQ(registry.framesTracked(), 0);
+        h.RunFrames(3);
+        EXPECT_EQ(registry.framesTracked(), 3);
+        return registry.chain();
+    };
+    EXPECT_EQ(chainAfter(0), chainAfter(7));
+}
+
 TEST(DigestRegistryTest, CosmeticStreamRepeatsWithTheSeedAndIsNotTheDecidingOne) {
     const auto draws = [](std::uint64_t seed) {
         testkit::Harness h(seed);

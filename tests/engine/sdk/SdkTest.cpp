@@ -3,6 +3,7 @@
 #include <atomic>
 #include <fstream>
 #include <initializer_list>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -252,11 +253,8 @@ TEST(ConfigValueTest, ConversionsOfTheServiceText) {
 
 TEST_F(SdkTest, AnalyticsAndAttributionEventsAreRecordedAndAppendedAsJsonLines) {
     backend.SetUserId("player-1");
-    VariantMap parameters;
-    parameters.Set("level", 3);
-    parameters.Set("ratio", 0.1f);
-    parameters.Set("mode", std::string("story"));
-    backend.LogEvent("level_start", parameters);
+    backend.LogEvent("level_start",
+                     {{"level", std::int64_t{3}}, {"ratio", 0.1}, {"mode", std::string("story")}});
     backend.SetAnalyticsCollectionEnabled(false);
     backend.LogEvent("dropped");  // collection off: not kept
     backend.SetAnalyticsCollectionEnabled(true);
@@ -319,6 +317,11 @@ protected:
         };
         listener.onHidden = [this](AdFormat, const std::string& unit) { Note("hidden", unit); };
         listener.onRewardReceived = [this](const std::string& unit) { Note("reward", unit); };
+        listener.onClicked = [this](AdFormat, const std::string& unit) { Note("clicked", unit); };
+        listener.onRevenuePaid = [this](AdFormat, const std::string& unit, const AdInfo* info) {
+            Note("revenue",
+                 unit + " " + std::to_string(info->revenue).substr(0, 4) + " " + info->networkName);
+        };
         sdk.adMediation().SetListener(std::move(listener));
     }
     // Frames are counted from the last Restart.
@@ -368,6 +371,14 @@ TEST_F(AdNetworkTest, EachUnitAnswersByItsOwnScriptAndTheRestByTheDeviceSettings
         {"reward after the hide",
          {.shownFrames = 5, .rewardTiming = S::RewardTiming::AfterHide},
          {"loaded(u, 1)", "displayed(u, 2)", "hidden(u, 7)", "reward(u, 8)"}},
+        {"reward well after the hide",
+         {.shownFrames = 5, .rewardTiming = S::RewardTiming::AfterHide, .rewardDelayFrames = 3},
+         {"loaded(u, 1)", "displayed(u, 2)", "hidden(u, 7)", "reward(u, 10)"}},
+        {"never displayed", {.display = S::Display::Silent}, {"loaded(u, 1)"}},
+        {"paid and tapped",
+         {.shownFrames = 5, .clicked = true, .revenue = 0.25, .network = "Net"},
+         {"loaded(u, 1)", "displayed(u, 2)", "revenue(u 0.25 Net, 2)", "clicked(u, 3)", "reward(u, 7)",
+          "hidden(u, 7)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -393,16 +404,96 @@ TEST_F(AdNetworkTest, EachUnitAnswersByItsOwnScriptAndTheRestByTheDeviceSettings
 }
 
 TEST_F(AdNetworkTest, BannersLoadWhenCreatedAndShowOnlyWhenAsked) {
+    ads.SetUnitScript("b", {.revenue = 0.5});
     ads.CreateBanner("b", AdBannerPosition::BottomCenter);
     h.Tick();
     EXPECT_TRUE(ads.visibleBanners().empty());
     ads.ShowBanner("b");
     EXPECT_TRUE(ads.visibleBanners().contains("b"));
+    h.Tick();
     ads.HideBanner("b");
     EXPECT_TRUE(ads.visibleBanners().empty());
-    EXPECT_TRUE(Recorded(events, {"loaded(b, 1)"}));
+    EXPECT_TRUE(Recorded(events, {"loaded(b, 1)", "revenue(b 0.50 SimulatedNetwork, 2)"}));
     EXPECT_EQ(ads.calls().lines(),
               (std::vector<std::string>{"CreateBanner(b, bottom-center)", "ShowBanner(b)", "HideBanner(b)"}));
+}
+
+// Notices that come on a worker, noted with the frame the main thread was in (a worker may not ask
+// the engine).
+class WorkerNotices {
+public:
+    void Note(const std::string& text) {
+        std::lock_guard lock(mutex_);
+        if (std::this_thread::get_id() == mainThread_) ++onMain_;
+        pending_.push_back(text);
+    }
+    // Marks what came since the last call with this frame.
+    void Stamp(std::int64_t frame) {
+        std::lock_guard lock(mutex_);
+        for (const std::string& text : pending_) lines_.push_back(text + " @" + std::to_string(frame));
+        pending_.clear();
+    }
+    std::vector<std::string> lines() const { return lines_; }
+    int onMain() const { return onMain_; }
+
+private:
+    std::mutex mutex_;
+    const std::thread::id mainThread_ = std::this_thread::get_id();
+    int onMain_ = 0;
+    std::vector<std::string> pending_;
+    std::vector<std::string> lines_;
+};
+
+TEST_F(SdkTest, MessagingNoticesComeOnAWorkerAndWaitForAListener) {
+    WorkerNotices notices;
+    auto run = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            h.Tick();
+            notices.Stamp(Time::frameCount());
+        }
+    };
+    MessagingListener listener;
+    listener.onTokenReceived = [&](const std::string& token) { notices.Note("token " + token); };
+    listener.onMessageReceived = [&](const MessagingMessage& message) {
+        notices.Note("message " + message.from + " " + message.data.at("gift"));
+    };
+    backend.SendMessage({.from = "campaign", .data = {{"gift", "gold"}}});
+    run(3);
+    EXPECT_TRUE(notices.lines().empty()) << "a message waits for a listener";
+
+    backend.SetMessagingListener(listener);
+    run(2);
+    backend.SendMessagingToken("refreshed", ReplyDelay::Frames(2));
+    run(3);
+    const std::string token = "messaging-installation-" + h.device().deviceUniqueIdentifier();
+    EXPECT_EQ(notices.lines(), (std::vector<std::string>{"token " + token + " @4", "message campaign gold @4",
+                                                         "token refreshed @7"}));
+    EXPECT_EQ(notices.onMain(), 0);
+}
+
+TEST_F(SdkTest, AttributionDeliversConversionDataAfterStartAndAnswersATapWithAStoreLink) {
+    WorkerNotices notices;
+    SimulatedAttribution& attribution = sdk.simulatedAttribution();
+    AttributionListener listener;
+    listener.onConversionDataSuccess = [&](const std::string& data) { notices.Note("conversion " + data); };
+    sdk.attribution().Init("key", "app.id", listener);
+    h.RunFrames(2);
+    notices.Stamp(Time::frameCount());
+    EXPECT_TRUE(notices.lines().empty()) << "nothing before the start";
+    sdk.attribution().Start();
+    sdk.attribution().AttributeAndOpenStore("org.other.game", "main_menu", {},
+                                            [&](const std::string& link) { notices.Note("link " + link); });
+    sdk.attribution().RecordCrossPromoteImpression("org.other.game", "main_menu");
+    sdk.attribution().UpdateServerUninstallToken("token");
+    h.Tick();
+    notices.Stamp(Time::frameCount());
+    EXPECT_EQ(notices.lines(),
+              (std::vector<std::string>{
+                  std::string("conversion ") + SimulatedAttribution::kOrganicConversionData + " @3",
+                  std::string("link ") + SimulatedAttribution::kStoreLinkPrefix + "org.other.game @3"}));
+    EXPECT_EQ(notices.onMain(), 0);
+    EXPECT_EQ(attribution.uninstallToken(), "token");
+    EXPECT_EQ(attribution.calls().Count("RecordCrossPromoteImpression"), 1u);
 }
 
 TEST_F(SdkTest, DeliveryOnMainRunsInTheChosenPhaseAndWorkerPostsArriveAfterTheirDelivery) {

@@ -92,6 +92,21 @@ TEST(SingletonMonoTest, KeepsTheFirstActiveInstanceFoundAndNeverSeesInactiveOnes
     EXPECT_EQ(Director::I(), a);
 }
 
+TEST(SingletonMonoTest, FindAnswersNullWithoutCreatingAndRegistersWhatItFinds) {
+    Harness h;
+    EXPECT_EQ(Director::Find(), nullptr);
+    EXPECT_EQ(h.runtime().FindObject("[@Director]"), nullptr);
+    EXPECT_FALSE(Director::IsInstanceValid());
+
+    Director* placed = SceneObject::Create("Placed")->AddComponent<Director>();
+    EXPECT_EQ(Director::Find(), placed);
+    EXPECT_TRUE(Director::IsInstanceValid());
+    SceneObject::Destroy(&placed->gameObject());
+    h.Tick();
+    EXPECT_EQ(Director::Find(), nullptr);
+    EXPECT_EQ(h.runtime().FindObjectsOfType<Director>().size(), 0u);
+}
+
 TEST(SingletonMonoTest, ANewEngineContextStartsWithoutTheInstance) {
     {
         Harness h;

@@ -15,10 +15,10 @@
 #include "engine/sdk/Sdk.h"
 #include "engine/testkit/Expect.h"
 #include "engine/testkit/Harness.h"
-#include "support/framework/TrackingTestKit.h"
 #include "framework/services/analytics/TrackingManager.h"
 #include "framework/services/iap/IAPManager.h"
 #include "framework/services/iap/PackageInfo.h"
+#include "support/framework/TrackingTestKit.h"
 
 namespace brume {
 namespace {
@@ -99,9 +99,10 @@ TEST_F(TrackingManagerTest, QueuedValuesKeepTheirTypesThroughThePreferenceInTheI
     MakeTrackingReady(h);
     const auto events = testsupport::BackendEvents();
     ASSERT_EQ(BackendNames(), (std::vector<std::string>{"QUEUED", "BEFORE_THE_START"}));
+    // The backend takes texts, doubles and 64-bit integers.
     const engine::VariantMap& replayed = events[events.size() - 2].parameters;
-    EXPECT_EQ(std::get<float>(replayed.Get("ratio")), 0.5f);
-    EXPECT_EQ(std::get<std::int32_t>(replayed.Get("count")), 7);
+    EXPECT_EQ(std::get<double>(replayed.Get("ratio")), 0.5);
+    EXPECT_EQ(std::get<std::int64_t>(replayed.Get("count")), 7);
     EXPECT_EQ(std::get<std::string>(replayed.Get("label")), "12");
     EXPECT_EQ(std::get<std::string>(replayed.Get("flag")), "True");
     EXPECT_EQ(std::get<std::int64_t>(replayed.Get("ticks")), std::int64_t{1} << 40);

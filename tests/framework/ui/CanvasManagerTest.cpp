@@ -21,10 +21,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RegisterUiComponents.h"
-#include "support/framework/TrackingTestKit.h"
 #include "framework/ui/CanvasManager.h"
 #include "framework/ui/RegisterFrameworkUiComponents.h"
 #include "framework/ui/SystemLoadingPopup.h"
+#include "support/framework/TrackingTestKit.h"
 
 namespace brume {
 namespace {
@@ -102,8 +102,9 @@ std::string ReportName(const engine::AnalyticsEvent& event) {
     return std::get<std::string>(event.parameters.Get("name"));
 }
 
+// Sent as a float, which the backend takes widened.
 float ReportTime(const engine::AnalyticsEvent& event) {
-    return std::get<float>(event.parameters.Get("time"));
+    return static_cast<float>(std::get<double>(event.parameters.Get("time")));
 }
 
 class CanvasManagerTest : public ::testing::Test {

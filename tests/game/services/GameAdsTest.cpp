@@ -37,14 +37,15 @@ struct Registered {
 class GameAdsTest : public ::testing::Test {
 protected:
     // The game's advertising component with the sample advertising settings, its record read from
-    // `saved`, started as once every record has loaded, its units loaded.
+    // `saved`, started as once every record has loaded, its units loaded and ready for a show (the
+    // banner's loader starts last, 2 s in, and a show needs a unit ready for a second).
     GameAds* StartAds(const std::string& saved = "") {
         auto* ads = engine::SceneObject::Create("GameAds")->AddComponent<GameAds>();
         ads->_Config = engine::AssetRef<brume::FrameworkGlobalConfig>(
             engine::Resources::Load<brume::FrameworkGlobalConfig>("Config/FrameworkGlobalConfig"));
         ads->SetData(saved);
         ads->OnAllDataLoaded();
-        h().RunFrames(5);
+        h().RunFrames(240);
         return ads;
     }
     void Script(const char* unit, AdUnitScript script) { Network().SetUnitScript(unit, script); }
@@ -94,7 +95,7 @@ TEST_F(GameAdsTest, RemovingAdvertisementsDisablesBannersAndInterstitialsUnlessT
         EXPECT_FALSE(ads->IsAdEnabled(AdsType::OfferWall));
         EXPECT_FALSE(ads->IsAdEnabled(AdsType::NUM));
         // The adapter builds units of the enabled kinds only, so the others never load.
-        EXPECT_EQ(ads->adapter()->DefaultUnit(AdsType::Interstitial).empty(), !c.bannersAndInterstitials);
+        EXPECT_EQ(ads->adapter()->DefaultList(AdsType::Interstitial).empty(), !c.bannersAndInterstitials);
         EXPECT_EQ(Network().calls().Count("LoadInterstitial"), c.bannersAndInterstitials ? 1u : 0u);
         EXPECT_EQ(Network().calls().Count("LoadRewarded"), 1u);
         // Removed, an interstitial never shows for its own sake.

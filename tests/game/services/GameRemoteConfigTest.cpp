@@ -11,6 +11,8 @@
 #include "engine/device/CurlWebBackend.h"
 #include "engine/device/Web.h"
 #include "engine/rt/DateTime.h"
+#include "framework/services/promo/BrPromoManager.h"
+#include "framework/services/promo/BrPromoPlayer.h"
 #include "game/services/GameAds.h"
 #include "game/services/GameRemoteConfig.h"
 #include "game/shell/GameManagerTestWorld.h"
@@ -36,6 +38,15 @@ protected:
             res.set_header("Retry-After", "1200");
         });
         server.Hold("/silent", "{}", "application/json");
+        // The promoted games' list names the server's own image.
+        server.routes().Get("/promo", [this](const httplib::Request&, httplib::Response& res) {
+            const std::string list = R"([{"game_name":"Other Game","location":"main_menu","max_stage":0,)"
+                                     R"("width":"320","height":"180","videoUrl":"","imageUrl":")" +
+                                     server.Url("/media/poster.png") +
+                                     R"(","promoUrl":"game:org.other.game"}])";
+            res.set_content(R"({"across_promo":)" + list + "}", "application/json");
+        });
+        server.Answer("/media/poster.png", "\x89PNG image bytes", 200, "image/png");
         server.Start();
     }
 
@@ -124,6 +135,22 @@ TEST_F(GameRemoteConfigTest, AFetchThatFailsIsReportedOnceAndTheMenuOpensAfterSe
         EXPECT_FALSE(remote->ShowBattlePass);
         EXPECT_FALSE(remote->isLoading());
     }
+}
+
+TEST_F(GameRemoteConfigTest, TheCrossPromotionListReachesTheGameScenesManagerAndTheMainMenuHasAPlayer) {
+    GameWorld world;
+    Boot(world, server.Url("/promo"));
+    ASSERT_TRUE(RunUntil(
+        world, [&] { return world.MainMenuShown(); }, 600));
+    auto* promo = engine::FindObjectOfType<brume::BrPromoManager>();
+    ASSERT_NE(promo, nullptr) << "the game scene holds the manager";
+    ASSERT_TRUE(RunUntil(
+        world, [&] { return promo->IsDataReady("main_menu"); }, 600));
+    const auto* player = brume::CanvasManager::GetMenu(GameManager::kMainMenu)
+                             ->gameObject()
+                             .GetComponentInChildren<brume::BrPromoPlayer>(true);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->location, "main_menu");
 }
 
 TEST(GameRemoteConfigStatusTest, TheSwitchTextIsOnInAnyCaseAndNothingMore) {

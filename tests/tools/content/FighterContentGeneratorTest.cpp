@@ -23,12 +23,18 @@ std::shared_ptr<game::ConfigFighter> RepositoryTable() {
     return table;
 }
 
+std::shared_ptr<game::ConfigMap> RepositoryArenas() {
+    auto table = engine::Resources::Load<game::ConfigMap>("DataTable/ConfigMap");
+    if (!table) throw std::runtime_error("the arena table does not load");
+    return table;
+}
+
 // Regenerating from the repository's sheets gives exactly the files under assets/, and the folders
 // the generator owns hold nothing else.
 TEST(FighterGeneratorContent, RegeneratedFilesMatchTheAssetsByteForByte) {
     engine::testkit::Harness h;
     game::RegisterGameTypes();
-    const auto files = BuildFighterContent(kAssets / "sheets", *RepositoryTable());
+    const auto files = BuildContent(kAssets / "sheets", *RepositoryTable(), *RepositoryArenas());
     ASSERT_GT(files.size(), 100u);
 
     engine::testkit::TempFolder out("duel-content-");
@@ -47,7 +53,7 @@ TEST(FighterGeneratorContent, RegeneratedFilesMatchTheAssetsByteForByte) {
             EXPECT_TRUE(generated.contains(path)) << path << " is in a generated folder but not generated";
         }
     }
-    EXPECT_EQ(BuildFighterContent(kAssets / "sheets", *RepositoryTable()).size(), files.size());
+    EXPECT_EQ(BuildContent(kAssets / "sheets", *RepositoryTable(), *RepositoryArenas()).size(), files.size());
 }
 
 // A small sheet folder to break in each case.

@@ -115,12 +115,12 @@ void AdsManager::Init() {
     }
     engine::SceneObject* holder = engine::SceneObject::Create("AdsAdapter");
     holder->transform().SetParent(&transform(), false);
-    MediationAdapter* created = holder->AddComponent<MediationAdapter>();
+    Ads::MediationAdapter* created = holder->AddComponent<Ads::MediationAdapter>();
     _Adapter = created;
-    created->Init(_Config->_AdsConfig.shared(), this);
+    created->Init({_Config->_AdsConfig.shared(), engine::Ref<AdsManager>(this)});
     created->SetBannerPosition(_DefaultBannerPosition);
-    // This adapter raises no availability events of its own, so none is relayed.
     const engine::Ref<AdsManager> self(this);
+    RelayAvailability();
     created->SetOfferWallCallback([self](const engine::VariantMap* rewardData) {
         if (AdsManager* service = self.get()) service->onOfferwallRewardCallback(rewardData);
     });
@@ -151,7 +151,24 @@ engine::Routine AdsManager::CRUpdateAdThread() {
     adapter()->StartAdsThread();
 }
 
-MediationAdapter* AdsManager::adapter() const { return _Adapter.get(); }
+Ads::MediationAdapter* AdsManager::adapter() const { return _Adapter.get(); }
+
+// The adapter's own availability events, raised again with the readiness of any default unit.
+void AdsManager::RelayAvailability() {
+    const engine::Ref<AdsManager> self(this);
+    Ads::BaseAdsAdapter::InternalEventOnInterstitialAdsChanged.Add(this, [self] {
+        if (AdsManager* service = self.get(); service && service->adapter())
+            EventOnInterstitialAdsChanged.Invoke(service->adapter()->IsInterstitialAdAvailable({}));
+    });
+    Ads::BaseAdsAdapter::InternalEventOnRewardAdsChanged.Add(this, [self] {
+        if (AdsManager* service = self.get(); service && service->adapter())
+            EventOnRewardAdsChanged.Invoke(service->adapter()->IsRewardAdAvailable({}));
+    });
+    Ads::BaseAdsAdapter::InternalEventOnOfferWallChanged.Add(this, [self] {
+        if (AdsManager* service = self.get(); service && service->adapter())
+            EventOnOfferWallChanged.Invoke(service->adapter()->IsOfferWallAvailable({}));
+    });
+}
 
 // --- Queries ----------------------------------------------------------------------------------------
 
@@ -185,12 +202,12 @@ bool AdsManager::IsAdEnabled(AdsType type) const {
 }
 
 bool AdsManager::IsFullscreenAdShowing() const {
-    const MediationAdapter* ads = adapter();
+    Ads::MediationAdapter* ads = adapter();
     return ads != nullptr && ads->FullscreenAdShowing();
 }
 
 bool AdsManager::IsAdapterInited() const {
-    const MediationAdapter* ads = adapter();
+    Ads::MediationAdapter* ads = adapter();
     return mInited && ads != nullptr && ads->IsInited();
 }
 
@@ -229,21 +246,21 @@ void AdsManager::ShowLoadingOverlay(bool show) const {
 // --- Banners ----------------------------------------------------------------------------------------
 
 void AdsManager::ShowBanner() {
-    if (MediationAdapter* ads = adapter(); ads != nullptr && !IsAdsRemoved()) ads->ShowAdsBanner();
+    if (Ads::MediationAdapter* ads = adapter(); ads != nullptr && !IsAdsRemoved()) ads->ShowAdsBanner();
 }
 
 void AdsManager::HideBanner() {
-    if (MediationAdapter* ads = adapter()) ads->HideAdsBanner();
+    if (Ads::MediationAdapter* ads = adapter()) ads->HideAdsBanner();
 }
 
 void AdsManager::SetBannerPosition(BannerPosition position) {
-    if (MediationAdapter* ads = adapter()) ads->SetBannerPosition(position);
+    if (Ads::MediationAdapter* ads = adapter()) ads->SetBannerPosition(position);
 }
 
 // --- Interstitials ----------------------------------------------------------------------------------
 
 bool AdsManager::IsInterstitialAvailabie(const std::string& placement) {
-    const MediationAdapter* ads = adapter();
+    Ads::MediationAdapter* ads = adapter();
     if (ads == nullptr || !Utility::HasInternet()) return false;
     return ads->IsInterstitialAdAvailable(UnitFor(AdsType::Interstitial, placement));
 }
@@ -252,7 +269,7 @@ bool AdsManager::ShowInterstitial(ResultCallback callback, const std::string& re
                                   const std::string& placement) {
     const bool online = Utility::HasInternet();
     if (online && !IsAdsRemoved() && !IsFullscreenAdShowing()) ReportRequest(AdsType::Interstitial, reason);
-    MediationAdapter* ads = adapter();
+    Ads::MediationAdapter* ads = adapter();
     if (online && !IsAdsRemoved() && ads != nullptr && !ads->FullscreenAdShowing() &&
         ads->ShowAdsInterstitial(callback, UnitFor(AdsType::Interstitial, placement))) {
         if (ads->FullscreenAdShowing()) {
@@ -268,7 +285,7 @@ bool AdsManager::ShowInterstitial(ResultCallback callback, const std::string& re
 
 bool AdsManager::IsRewardAvailable(const std::optional<std::string>& location, const std::string& placement,
                                    bool rewardAdOnly) {
-    const MediationAdapter* ads = adapter();
+    Ads::MediationAdapter* ads = adapter();
     if (ads == nullptr || !Utility::HasInternet()) return false;
     if (location && !ads->FullscreenAdShowing()) ReportRequest(AdsType::RewardedVideo, *location);
     if (ads->IsRewardAdAvailable(UnitFor(AdsType::RewardedVideo, placement))) return true;
@@ -278,7 +295,7 @@ bool AdsManager::IsRewardAvailable(const std::optional<std::string>& location, c
 
 // After a show started: the loading overlay, and the view handler behind the caller's callback.
 bool AdsManager::StartedFullScreen(AdsType reported) {
-    MediationAdapter* ads = adapter();
+    Ads::MediationAdapter* ads = adapter();
     if (!ads->FullscreenAdShowing()) return false;
     ShowLoadingOverlay(true);
     const engine::Ref<AdsManager> self(this);
@@ -296,7 +313,7 @@ bool AdsManager::StartedFullScreen(AdsType reported) {
 bool AdsManager::ShowRewardVideo(ResultCallback callback, const std::string& location,
                                  const std::string& item_type, const std::string& placement,
                                  bool rewardAdOnly) {
-    MediationAdapter* ads = adapter();
+    Ads::MediationAdapter* ads = adapter();
     if (ads == nullptr || ads->FullscreenAdShowing() || !Utility::HasInternet()) return false;
     AdsType reported = AdsType::RewardedVideo;
     if (ads->ShowAdsReward(callback, UnitFor(AdsType::RewardedVideo, placement))) {
@@ -327,7 +344,7 @@ void AdsManager::OnRewardAdsViewed(bool result) {
 
 bool AdsManager::IsInterstitialRewardAvailable(const std::optional<std::string>& location,
                                                const std::string& placement, bool /*rewardAdOnly*/) {
-    const MediationAdapter* ads = adapter();
+    Ads::MediationAdapter* ads = adapter();
     if (ads == nullptr || !Utility::HasInternet()) return false;
     if (location && !ads->FullscreenAdShowing()) ReportRequest(AdsType::InterstitialRewardedVideo, *location);
     return ads->IsInterstitialRewardAdAvailable(UnitFor(AdsType::InterstitialRewardedVideo, placement));
@@ -335,7 +352,7 @@ bool AdsManager::IsInterstitialRewardAvailable(const std::optional<std::string>&
 
 bool AdsManager::ShowInterstitialRewardVideo(ResultCallback callback, const std::string& location,
                                              const std::string& item_type, const std::string& placement) {
-    MediationAdapter* ads = adapter();
+    Ads::MediationAdapter* ads = adapter();
     if (ads == nullptr || ads->FullscreenAdShowing() || !Utility::HasInternet()) return false;
     if (!ads->ShowAdsInterstitialReward(std::move(callback),
                                         UnitFor(AdsType::InterstitialRewardedVideo, placement)))
@@ -348,21 +365,21 @@ bool AdsManager::ShowInterstitialRewardVideo(ResultCallback callback, const std:
 
 bool AdsManager::IsOfferWallAvailable(const std::optional<std::string>& location,
                                       const std::string& placement) {
-    const MediationAdapter* ads = adapter();
+    Ads::MediationAdapter* ads = adapter();
     if (ads == nullptr || !Utility::HasInternet()) return false;
     if (location && !ads->FullscreenAdShowing()) ReportRequest(AdsType::OfferWall, *location);
     return ads->IsOfferWallAvailable(UnitFor(AdsType::OfferWall, placement));
 }
 
 void AdsManager::ShowOfferWall(const std::optional<std::string>& location, const std::string& placement) {
-    MediationAdapter* ads = adapter();
+    Ads::MediationAdapter* ads = adapter();
     if (ads == nullptr || ads->FullscreenAdShowing()) return;
     if (!ads->ShowOfferWall(placement)) return;
     TrackingManager::I()->TrackAdsView(AdsType::OfferWall, Args({{"location", location.value_or("")}}));
 }
 
 void AdsManager::CheckOfferwallReward() {
-    if (MediationAdapter* ads = adapter(); ads != nullptr && !ads->FullscreenAdShowing())
+    if (Ads::MediationAdapter* ads = adapter(); ads != nullptr && !ads->FullscreenAdShowing())
         ads->CheckOfferwallReward();
 }
 

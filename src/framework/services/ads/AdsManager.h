@@ -39,7 +39,9 @@
 
 namespace brume {
 
+namespace Ads {
 class MediationAdapter;
+}
 
 class AdsManager : public SingletonMono<AdsManager>, public ISaveData {
 public:
@@ -156,7 +158,7 @@ public:
     bool IsDataLoaded() const { return mSaveData.has_value(); }
     // The record; null before it loads.
     const SaveData* saveData() const { return mSaveData ? &*mSaveData : nullptr; }
-    MediationAdapter* adapter() const;
+    Ads::MediationAdapter* adapter() const;
     const PlacementMap& PlacementConfig(AdsType type) const {
         return mPlacementConfig[static_cast<std::size_t>(type)];
     }
@@ -171,8 +173,9 @@ private:
     void ReportRequest(AdsType type, const std::string& location);
     bool StartedFullScreen(AdsType reported);
     void ShowLoadingOverlay(bool show) const;
+    void RelayAvailability();
 
-    engine::Ref<MediationAdapter> _Adapter;
+    engine::Ref<Ads::MediationAdapter> _Adapter;
     bool mInited = false;
     // Placement name to unit, by kind.
     std::array<PlacementMap, kKinds> mPlacementConfig;

@@ -2,18 +2,17 @@
 
 #include <utility>
 
-#include "engine/rt/TextForms.h"
+#include "engine/media/AudioRecorder.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/time/Time.h"
 #include "framework/services/ads/AdsManager.h"
+#include "framework/services/ads/MediationAdStatusHandler.h"
 #include "framework/services/analytics/TrackingManager.h"
 
-namespace brume {
+namespace brume::Ads {
 namespace {
 
-engine::AdMediation& Network() { return engine::Sdk::Current().adMediation(); }
-
-std::size_t Slot(AdsType type) { return static_cast<std::size_t>(type); }
+engine::AdMediation& Sdk() { return engine::Sdk::Current().adMediation(); }
 
 AdsType KindOf(engine::AdFormat format) {
     switch (format) {
@@ -27,7 +26,11 @@ AdsType KindOf(engine::AdFormat format) {
     return AdsType::NUM;
 }
 
-engine::AdBannerPosition NetworkPosition(BannerPosition position) {
+constexpr const char* kRevenueCurrency = "USD";
+
+}  // namespace
+
+engine::AdBannerPosition MediationAdapter::AdapterBannerPosition(BannerPosition position) {
     switch (position) {
         case BannerPosition::Top:
             return engine::AdBannerPosition::TopCenter;
@@ -46,110 +49,99 @@ engine::AdBannerPosition NetworkPosition(BannerPosition position) {
     return engine::AdBannerPosition::BottomCenter;
 }
 
-// The first item of a ';'-separated list.
-std::string FirstId(const std::string& list) { return list.substr(0, list.find(';')); }
+// --- Start-up ---------------------------------------------------------------------------------------
 
-const std::string kNoUnit;
-
-}  // namespace
-
-void MediationAdapter::Init(std::shared_ptr<const Ads::BaseAdapterConfig> config, AdsManager* service) {
-    mConfig = std::move(config);
-    mService = service;
+void MediationAdapter::Init(const AdapterParameters& parameters) {
+    mConfig = parameters.config;
+    mService = parameters.service;
     const engine::Ref<MediationAdapter> self(this);
     // Notices for an adapter that is gone are dropped.
+    auto with = [self](auto action) {
+        return [self, action](auto&&... args) {
+            if (MediationAdapter* adapter = self.get()) action(*adapter, args...);
+        };
+    };
     engine::AdMediationListener listener;
-    listener.onLoaded = [self](engine::AdFormat format, const std::string& unit) {
-        if (MediationAdapter* adapter = self.get()) adapter->OnLoaded(format, unit, true, {});
-    };
-    listener.onLoadFailed = [self](engine::AdFormat format, const std::string& unit,
-                                   const std::string& code) {
-        if (MediationAdapter* adapter = self.get()) adapter->OnLoaded(format, unit, false, code);
-    };
-    listener.onDisplayed = [self](engine::AdFormat format, const std::string&) {
-        if (MediationAdapter* adapter = self.get()) adapter->OnDisplayed(format);
-    };
-    listener.onDisplayFailed = [self](engine::AdFormat format, const std::string&) {
-        if (MediationAdapter* adapter = self.get()) adapter->OnDisplayFailed(format);
-    };
-    listener.onHidden = [self](engine::AdFormat format, const std::string&) {
-        if (MediationAdapter* adapter = self.get()) adapter->OnHidden(format);
-    };
-    listener.onRewardReceived = [self](const std::string&) {
-        if (MediationAdapter* adapter = self.get()) adapter->mHaveRewarded = true;
-    };
-    Network().SetListener(std::move(listener));
-    Network().SetSdkKey(mConfig ? mConfig->Platform().MediationSdkKey : std::string());
-    Network().Initialize([self] {
-        if (MediationAdapter* adapter = self.get()) adapter->OnNetworkInitialized();
+    listener.onLoaded = with([](MediationAdapter& a, engine::AdFormat format, const std::string& unit) {
+        a.OnLoadResult(KindOf(format), unit, true, {});
+    });
+    listener.onLoadFailed =
+        with([](MediationAdapter& a, engine::AdFormat format, const std::string& unit,
+                const std::string& code) { a.OnLoadResult(KindOf(format), unit, false, code); });
+    listener.onDisplayed = with([](MediationAdapter& a, engine::AdFormat format, const std::string&) {
+        if (format == engine::AdFormat::Interstitial) a.OnInterstitialDisplayed();
+        if (format == engine::AdFormat::Rewarded) a.OnRewardedDisplayed();
+    });
+    listener.onDisplayFailed = with([](MediationAdapter& a, engine::AdFormat format, const std::string&) {
+        if (format == engine::AdFormat::Interstitial) a.OnInterstitialDisplayFailed();
+        if (format == engine::AdFormat::Rewarded) a.OnRewardedDisplayFailed();
+    });
+    listener.onHidden = with([](MediationAdapter& a, engine::AdFormat format, const std::string&) {
+        if (format == engine::AdFormat::Interstitial) a.OnInterstitialHidden();
+        if (format == engine::AdFormat::Rewarded) a.OnRewardedHidden();
+    });
+    listener.onClicked = with([](MediationAdapter&, engine::AdFormat format, const std::string&) {
+        TrackingManager::I()->TrackAdsClick(KindOf(format));
+    });
+    listener.onRevenuePaid = with([](MediationAdapter& a, engine::AdFormat format, const std::string&,
+                                     const engine::AdInfo* info) { a.OnRevenuePaid(KindOf(format), info); });
+    listener.onRewardReceived = with([](MediationAdapter& a, const std::string&) { a.mHaveRewarded = true; });
+    Sdk().SetListener(std::move(listener));
+    Sdk().SetSdkKey(mConfig ? mConfig->Platform().MediationSdkKey : std::string());
+    Sdk().Initialize([self, parameters] {
+        if (MediationAdapter* adapter = self.get()) adapter->OnSdkInitialized(parameters);
     });
 }
 
-void MediationAdapter::OnDestroy() { Network().SetListener({}); }
-
-void MediationAdapter::OnNetworkInitialized() {
-    BuildUnits();
-    mInited = true;
+void MediationAdapter::OnSdkInitialized(const AdapterParameters& parameters) {
+    Sdk().SetMuted(mIsMuted);
+    BaseAdsAdapter::Init(parameters);
 }
 
-// One unit per kind the service enables at this moment (removing advertisements disables some).
-void MediationAdapter::BuildUnits() {
-    if (!mConfig) return;
-    const Ads::BaseAdapterConfig::PlatformConfig& platform = mConfig->Platform();
-    const AdsManager* service = mService.get();
-    auto build = [&](AdsType type, const std::string& ids) {
-        if (service != nullptr && service->IsAdEnabled(type)) mUnits[Slot(type)] = FirstId(ids);
-    };
-    build(AdsType::RewardedVideo, platform.RewardedVideoId);
-    build(AdsType::Interstitial, platform.InterstitialId);
-    build(AdsType::Banner, platform.BannerlId);
+void MediationAdapter::OnDestroy() { Sdk().SetListener({}); }
+
+void MediationAdapter::SetCustomUserId(const std::string& userId) { Sdk().SetUserId(userId); }
+
+void MediationAdapter::SetMute(bool mute) {
+    mIsMuted = mute;
+    Sdk().SetMuted(mute);
 }
 
-const std::string& MediationAdapter::DefaultUnit(AdsType type) const {
-    return type < AdsType::NUM ? mUnits[Slot(type)] : kNoUnit;
+BaseAdsAdapter::HandlerPtr MediationAdapter::CreateAdHandler(AdsType type, const std::string& id) {
+    return std::make_shared<MediationAdStatusHandler>(type, id);
 }
 
-void MediationAdapter::StartAdsThread() {
-    if (!mInited || mAdsThreadStarted) return;
-    mAdsThreadStarted = true;
-    Request(AdsType::RewardedVideo);
-    Request(AdsType::Interstitial);
-    Request(AdsType::Banner);
-}
+// --- Loading ----------------------------------------------------------------------------------------
 
-void MediationAdapter::Request(AdsType type) {
-    const std::string& unit = DefaultUnit(type);
-    if (unit.empty() || !mAdsThreadStarted) return;
-    mRequestTime[Slot(type)] = engine::Time::time();
-    switch (type) {
+void MediationAdapter::DownloadAd(const HandlerPtr& ad) {
+    BaseAdsAdapter::DownloadAd(ad);
+    switch (ad->_Type) {
         case AdsType::RewardedVideo:
-            Network().LoadRewarded(unit);
-            break;
+            Sdk().LoadRewarded(ad->_Id);
+            return;
         case AdsType::Interstitial:
-            Network().LoadInterstitial(unit);
-            break;
+            Sdk().LoadInterstitial(ad->_Id);
+            return;
         case AdsType::Banner:
-            Network().CreateBanner(unit, NetworkPosition(mBannerPosition));
-            break;
+            Sdk().CreateBanner(ad->_Id, AdapterBannerPosition(mBannerPosition));
+            return;
         default:
-            break;
+            // No request: only the loader's time-out ends this download.
+            return;
     }
 }
 
-void MediationAdapter::OnLoaded(engine::AdFormat format, const std::string& unit, bool loaded,
-                                const std::string& code) {
-    const AdsType type = KindOf(format);
-    if (unit != DefaultUnit(type)) return;
-    TrackingManager* tracking = TrackingManager::I();
-    if (loaded) {
-        engine::VariantMap parameters;
-        parameters.Set("value", static_cast<float>(engine::Time::time() - mRequestTime[Slot(type)]));
-        tracking->TrackEvent("ADS_" + engine::ToUpper(ToString(type)) + "_DOWNLOAD", parameters);
-    } else {
-        tracking->TrackAdsDownloadFail(type, code);
+void MediationAdapter::OnLoadResult(AdsType type, const std::string& unit, bool loaded,
+                                    const std::string& code) {
+    if (type >= AdsType::NUM) return;
+    const HandlerPtr& current = GetCurrentDownload(type);
+    if (current && current->_Id == unit) {
+        AdDownloadCallback(type, loaded, code);
+    } else if (const HandlerPtr other = FindHandler(unit)) {
+        other->OnAdAvailabilityUpdate(loaded);
+        ForceFreeCurrentDownload(type);
     }
     if (type != AdsType::Banner) return;
-    mBannerLoaded = loaded;
     if (mBannerAdVisibility) {
         ShowAdsBanner();
     } else {
@@ -157,86 +149,118 @@ void MediationAdapter::OnLoaded(engine::AdFormat format, const std::string& unit
     }
 }
 
+// --- Banners ----------------------------------------------------------------------------------------
+
 void MediationAdapter::ShowAdsBanner() {
     mBannerAdVisibility = true;
-    const std::string& unit = DefaultUnit(AdsType::Banner);
-    if (unit.empty() || !mBannerLoaded) return;
-    Network().ShowBanner(unit);
+    const auto& banners = DefaultList(AdsType::Banner);
+    if (banners.empty() || !banners.front()->_Available) return;
+    Sdk().ShowBanner(banners.front()->_Id);
     AdsManager::EventOnBannerAdsChanged.Invoke(true);
 }
 
 void MediationAdapter::HideAdsBanner() {
     mBannerAdVisibility = false;
     AdsManager::EventOnBannerAdsChanged.Invoke(false);
-    const std::string& unit = DefaultUnit(AdsType::Banner);
-    if (!unit.empty()) Network().HideBanner(unit);
+    const auto& banners = DefaultList(AdsType::Banner);
+    if (!banners.empty()) Sdk().HideBanner(banners.front()->_Id);
 }
 
-bool MediationAdapter::IsInterstitialAdAvailable(const std::string& adId) const {
-    const std::string& unit = adId.empty() ? DefaultUnit(AdsType::Interstitial) : adId;
-    return !unit.empty() && Network().IsInterstitialReady(unit);
-}
-
-bool MediationAdapter::IsRewardAdAvailable(const std::string& adId) const {
-    const std::string& unit = adId.empty() ? DefaultUnit(AdsType::RewardedVideo) : adId;
-    return !unit.empty() && Network().IsRewardedReady(unit);
-}
+// --- Full-screen shows ------------------------------------------------------------------------------
 
 bool MediationAdapter::ShowAdsInterstitial(ResultCallback callback, const std::string& adId) {
     if (!IsInterstitialAdAvailable(adId)) return false;
     mInterstitialAdCallback = {std::move(callback)};
-    mCurrentFullscreenAd =
-        ChosenAd{AdsType::Interstitial, adId.empty() ? DefaultUnit(AdsType::Interstitial) : adId};
-    Network().ShowInterstitial(mCurrentFullscreenAd->unit);
+    mCurrentFullscreenAd = ChooseUnit(AdsType::Interstitial, adId);
+    StopWatchdog(AdsType::Interstitial);
+    mAdsInterstitialTimeoutThread = StartCoroutine(CRAdsTimeoutThread(AdsType::Interstitial));
+    Sdk().ShowInterstitial(mCurrentFullscreenAd->_Id);
     return true;
 }
 
 bool MediationAdapter::ShowAdsReward(ResultCallback callback, const std::string& adId) {
     if (!IsRewardAdAvailable(adId)) return false;
     mRewardAdCallback = {std::move(callback)};
-    mCurrentFullscreenAd =
-        ChosenAd{AdsType::RewardedVideo, adId.empty() ? DefaultUnit(AdsType::RewardedVideo) : adId};
+    mCurrentFullscreenAd = ChooseUnit(AdsType::RewardedVideo, adId);
     mHaveRewarded = false;
-    Network().ShowRewarded(mCurrentFullscreenAd->unit);
+    StopWatchdog(AdsType::RewardedVideo);
+    mAdsRewardTimeoutThread = StartCoroutine(CRAdsTimeoutThread(AdsType::RewardedVideo));
+    Sdk().ShowRewarded(mCurrentFullscreenAd->_Id);
     return true;
 }
 
-void MediationAdapter::OnDisplayed(engine::AdFormat format) {
-    if (format == engine::AdFormat::Banner) return;
-    if (format == engine::AdFormat::Rewarded) mHaveRewarded = false;
+void MediationAdapter::ReleaseChosenUnit() {
+    if (mCurrentFullscreenAd) mCurrentFullscreenAd->OnAdAvailabilityUpdate(false);
+    mCurrentFullscreenAd = nullptr;
+}
+
+void MediationAdapter::StopWatchdog(AdsType type) {
+    engine::RoutineHandle& watchdog =
+        type == AdsType::RewardedVideo ? mAdsRewardTimeoutThread : mAdsInterstitialTimeoutThread;
+    if (watchdog) StopCoroutine(watchdog);
+    watchdog = {};
+}
+
+void MediationAdapter::OnInterstitialDisplayed() {
+    engine::AudioListener::SetVolume(0.0f);
+    StopWatchdog(AdsType::Interstitial);
     mFullScreenAdShowing = true;
     AdsManager::EventOnFullScreenAdsShown.Invoke();
 }
 
 // The result runs while the advertisement still counts as full screen.
-void MediationAdapter::OnDisplayFailed(engine::AdFormat format) {
-    const AdsType type = KindOf(format);
-    if (type == AdsType::Banner) return;
-    Deliver(type, false);
-    mCurrentFullscreenAd.reset();
+void MediationAdapter::OnInterstitialHidden() {
+    StopWatchdog(AdsType::Interstitial);
+    engine::AudioListener::SetVolume(1.0f);
+    Deliver(AdsType::Interstitial, true);
+    ReleaseChosenUnit();
     mFullScreenAdShowing = false;
-    Request(type);
 }
 
-void MediationAdapter::OnHidden(engine::AdFormat format) {
-    const AdsType type = KindOf(format);
-    if (type == AdsType::Interstitial) {
-        Deliver(type, true);
-        mCurrentFullscreenAd.reset();
+void MediationAdapter::OnInterstitialDisplayFailed() {
+    StopWatchdog(AdsType::Interstitial);
+    engine::AudioListener::SetVolume(1.0f);
+    Deliver(AdsType::Interstitial, false);
+    ReleaseChosenUnit();
+    mFullScreenAdShowing = false;
+}
+
+void MediationAdapter::OnRewardedDisplayed() {
+    engine::AudioListener::SetVolume(0.0f);
+    mHaveRewarded = false;
+    StopWatchdog(AdsType::RewardedVideo);
+    mFullScreenAdShowing = true;
+    AdsManager::EventOnFullScreenAdsShown.Invoke();
+}
+
+// With the reward in, the result comes after the full-screen state is cleared; without it, the
+// reward wait keeps the state until it ends.
+void MediationAdapter::OnRewardedHidden() {
+    StopWatchdog(AdsType::RewardedVideo);
+    engine::AudioListener::SetVolume(1.0f);
+    ReleaseChosenUnit();
+    if (mHaveRewarded) {
         mFullScreenAdShowing = false;
-        Request(type);
-    } else if (type == AdsType::RewardedVideo) {
-        mCurrentFullscreenAd.reset();
-        if (!mHaveRewarded) {
-            // Full screen until the wait ends, so nothing else starts meanwhile.
-            StartCoroutine(CRWaitForReward());
-            return;
-        }
-        mFullScreenAdShowing = false;
+        Deliver(AdsType::RewardedVideo, true);
         mHaveRewarded = false;
-        Deliver(type, true);
-        Request(type);
+        return;
     }
+    if (mDelayRewardCheckThread) StopCoroutine(mDelayRewardCheckThread);
+    mDelayRewardCheckThread = StartCoroutine(CRWaitForReward());
+}
+
+void MediationAdapter::OnRewardedDisplayFailed() {
+    StopWatchdog(AdsType::RewardedVideo);
+    engine::AudioListener::SetVolume(1.0f);
+    Deliver(AdsType::RewardedVideo, false);
+    if (mCurrentFullscreenAd) mCurrentFullscreenAd->OnAdAvailabilityUpdate(false);
+    mFullScreenAdShowing = false;
+    mCurrentFullscreenAd = nullptr;
+}
+
+void MediationAdapter::OnRevenuePaid(AdsType type, const engine::AdInfo* info) {
+    if (info == nullptr || type >= AdsType::NUM) return;
+    TrackAdRevenue(type, info->revenue, info->networkName, kRevenueCurrency);
 }
 
 engine::Routine MediationAdapter::CRWaitForReward() {
@@ -248,18 +272,23 @@ engine::Routine MediationAdapter::CRWaitForReward() {
     }
     const bool rewarded = mHaveRewarded;
     mFullScreenAdShowing = false;
-    mHaveRewarded = false;
+    mDelayRewardCheckThread = {};
     Deliver(AdsType::RewardedVideo, rewarded);
-    Request(AdsType::RewardedVideo);
+    mHaveRewarded = false;
 }
 
-// The stored callback first, then those added to it; a callback may start the next show.
-void MediationAdapter::Deliver(AdsType type, bool result) {
-    std::vector<ResultCallback> callbacks;
-    callbacks.swap(type == AdsType::RewardedVideo ? mRewardAdCallback : mInterstitialAdCallback);
-    for (const ResultCallback& callback : callbacks) {
-        if (callback) callback(result);
+// Ends a show that the SDK neither displayed nor refused, as a display failure.
+engine::Routine MediationAdapter::CRAdsTimeoutThread(AdsType type) {
+    const long long startFrame = engine::Time::frameCount();
+    for (int i = 0; i < kWatchdogSteps; ++i) co_await engine::WaitForSecondsRealtime(kWatchdogStep);
+    while (engine::Time::frameCount() - startFrame <= kWatchdogFrames) co_await engine::NextFrame{};
+    if (type == AdsType::RewardedVideo) {
+        mAdsRewardTimeoutThread = {};
+        OnRewardedDisplayFailed();
+    } else {
+        mAdsInterstitialTimeoutThread = {};
+        OnInterstitialDisplayFailed();
     }
 }
 
-}  // namespace brume
+}  // namespace brume::Ads

@@ -1,15 +1,18 @@
 #pragma once
 // The backend's analytics as a back end of the hub: it receives every ordinary event while the
-// backend is usable (dropping them before), and identifies the player by the device identifier once
-// the backend has started.
+// backend is usable (dropping them before), with each parameter turned into the backend's typed
+// form, and identifies the player by the device identifier once the backend has started.
 //
-// In this form the parameters pass to the backend with the types they were given. Made shared
-// (std::make_shared): the backend's start may come after the back end is gone.
+//   text -> text;  float (widened), double -> double;  32- and 64-bit integer -> 64-bit integer;
+//   anything else (a flag) -> its text form ("True", "False")
+//
+// Made shared (std::make_shared): the backend's start may come after the back end is gone.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/sdk/MobileBackend.h"
 #include "framework/services/analytics/IAnalytic.h"
 
 namespace brume {
@@ -24,6 +27,9 @@ public:
     void TrackEvent(const std::string& eventName) override;
     void TrackEvent(const std::string& eventName, const engine::VariantMap& parameters) override;
     void ApplicationOnPause(bool) override {}
+
+    static engine::AnalyticsParameter ParseParameter(const std::string& paramName,
+                                                     const engine::VariantValue& paramValue);
 
     static constexpr const char* kLoginEvent = "login";
 

@@ -10,6 +10,8 @@
 #include "engine/io/RecordJson.h"
 #include "engine/rt/TextForms.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/StaticReset.h"
 #include "engine/sdk/Sdk.h"
 #include "framework/services/analytics/AttributionAnalytics.h"
 #include "framework/services/analytics/BackendAnalytics.h"
@@ -19,6 +21,36 @@
 
 namespace brume {
 namespace {
+
+ENGINE_STATIC_RESET([] { TrackingManager::attributionObject = {}; });
+
+// A back end that lives on a scene object, in a list of the hub: once its object is gone, what
+// reaches it is dropped.
+template <class T>
+class ComponentAnalytic final : public IAnalytic {
+public:
+    explicit ComponentAnalytic(T* component) : component_(component) {}
+
+    bool InitSuccess() const override { return component_ && component_->InitSuccess(); }
+    void SetInitSuccess(bool success) override {
+        if (T* c = component_.get()) c->SetInitSuccess(success);
+    }
+    void Init(const std::vector<std::string>& args) override {
+        if (T* c = component_.get()) c->Init(args);
+    }
+    void TrackEvent(const std::string& eventName) override {
+        if (T* c = component_.get()) c->TrackEvent(eventName);
+    }
+    void TrackEvent(const std::string& eventName, const engine::VariantMap& parameters) override {
+        if (T* c = component_.get()) c->TrackEvent(eventName, parameters);
+    }
+    void ApplicationOnPause(bool paused) override {
+        if (T* c = component_.get()) c->ApplicationOnPause(paused);
+    }
+
+private:
+    engine::Ref<T> component_;
+};
 
 CustomRuleReader& RuleReader() {
     static CustomRuleReader reader;
@@ -95,6 +127,8 @@ engine::Preferences& Prefs() { return engine::Runtime::Current().preferences(); 
 
 }  // namespace
 
+engine::Ref<AttributionAnalytics> TrackingManager::attributionObject;
+
 std::string TrackingManager::AttributionAppId() const { return engine::Runtime::Current().device().appId(); }
 
 void TrackingManager::SetCustomRuleReader(CustomRuleReader reader) { RuleReader() = std::move(reader); }
@@ -109,10 +143,13 @@ void TrackingManager::Start() {
 }
 
 void TrackingManager::InitTracking() {
-    attributionObject = std::make_shared<AttributionAnalytics>();
-    LimitedAnalytics.push_back(attributionObject);
-    attributionObject->Init({AttributionKey(), AttributionAppId()});
-    AttributionID = attributionObject->InitSuccess() ? attributionObject->UDID() : std::string();
+    engine::SceneObject* holder = engine::SceneObject::Create("AttributionAnalytics");
+    holder->transform().SetParent(&transform(), false);
+    AttributionAnalytics* attribution = holder->AddComponent<AttributionAnalytics>();
+    attributionObject = attribution;
+    LimitedAnalytics.push_back(std::make_shared<ComponentAnalytic<AttributionAnalytics>>(attribution));
+    attribution->Init({AttributionKey(), AttributionAppId()});
+    AttributionID = attribution->InitSuccess() ? attribution->UDID() : std::string();
 
     auto backend = std::make_shared<BackendAnalytics>();
     Analytics.push_back(backend);

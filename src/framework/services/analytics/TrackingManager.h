@@ -24,6 +24,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/rt/Reflect.h"
 #include "engine/rt/VariantMap.h"
+#include "engine/scene/Ref.h"
 #include "framework/core/FrameworkGlobalConfig.h"
 #include "framework/core/SingletonMono.h"
 #include "framework/services/ads/AdsType.h"
@@ -127,7 +128,8 @@ public:
     // --- State.
     std::vector<std::shared_ptr<IAnalytic>> Analytics;         // the "all" back ends
     std::vector<std::shared_ptr<IAnalytic>> LimitedAnalytics;  // the "limited" back ends
-    std::shared_ptr<AttributionAnalytics> attributionObject;
+    // The attribution back end, on a child object of the hub.
+    static engine::Ref<AttributionAnalytics> attributionObject;
     std::map<std::string, CustomRuleList> attributionCustomEventList;  // by watched event name
     std::string AttributionID;
     std::string BackendID;

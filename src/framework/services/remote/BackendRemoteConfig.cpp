@@ -13,6 +13,7 @@
 #include "framework/core/Utility.h"
 #include "framework/services/ads/AdsManager.h"
 #include "framework/services/analytics/TrackingManager.h"
+#include "framework/services/promo/BrPromoManager.h"
 #include "framework/services/remote/BackendInstance.h"
 
 namespace brume {
@@ -146,6 +147,10 @@ void BackendRemoteConfig::UpdateGameParams() {
                 WarnSkipped(kDownloadTimeoutKey, value->GetStringValue(), "a whole number of seconds");
             }
         }
+    }
+    if (auto value = GetValue(kCrossPromoKey)) {
+        if (BrPromoManager* promo = Existing<BrPromoManager>())
+            promo->OnReceivePromoData(value->GetStringValue());
     }
 }
 

@@ -7,6 +7,7 @@
 //   "ads_interstitial_for_reward" (flag)  the advertising service's interstitial-for-reward switch
 //   "af_custom_event_v2"          (text)  the analytics hub's attribution rules
 //   "ads_download_timeout"        (whole number of seconds)  the advertising record's time-out
+//   "across_promo"                (text)  the cross-promotion list, when a manager is in the scene
 //
 // Only values that came from the remote source are applied; a default never is. A remote value
 // that is not of its key's kind is skipped with a warning. Times are seconds since 0001-01-01 UTC,
@@ -32,6 +33,7 @@ public:
     static constexpr const char* kInterstitialForRewardKey = "ads_interstitial_for_reward";
     static constexpr const char* kCustomEventKey = "af_custom_event_v2";
     static constexpr const char* kDownloadTimeoutKey = "ads_download_timeout";
+    static constexpr const char* kCrossPromoKey = "across_promo";
     static constexpr const char* kFailEvent = "REMOTE_CONFIG_FAIL";
 
     // Hands the defaults to the backend; once it took them, marks the service ready and fetches.

@@ -1,0 +1,34 @@
+// The periodic 5-second save keeps running through a fight and writes only when a record changed.
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "app/BootedFight.h"
+#include "framework/core/SaveGameManager.h"
+#include "game/data/GameData.h"
+
+namespace duel::testing {
+namespace {
+
+TEST(FightAutoSaveTest, TheSaveDuringAFightWritesOnlyAfterARecordChanged) {
+    BootedGame game(7);
+    int writes = 0;
+    brume::SaveGameManager::SetStepObserver([&](std::string_view step) {
+        if (step == "written") ++writes;
+    });
+    HeadlessFight fight(game.boot().runtime(), {1, 2, 0, 7});
+    fight.Load();
+    fight.Start();
+    // Eleven seconds: two periodic saves with nothing changed.
+    for (int frame = 0; frame < 660; ++frame) ASSERT_TRUE(fight.Step());
+    EXPECT_EQ(writes, 0);
+    // A change to the profile is written by the next periodic save, once.
+    game::GameData::I()->SetVibrationStatus(!game::GameData::I()->GetVibrationStatus());
+    for (int frame = 0; frame < 600 && fight.Step(); ++frame) {
+    }
+    EXPECT_EQ(writes, 1);
+}
+
+}  // namespace
+}  // namespace duel::testing
