@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/battle/FighterPhysicController.h"
+#include "game/skills/BaseEffect.h"
 #include "game/skills/BullControlSkill.h"
 #include "game/skills/ScriptedSkillWorld.h"
 
@@ -25,9 +26,10 @@ protected:
     // A charge that winds up with Cast, dashes with Dash from 0.25 s at 6 units a second, and
     // `more` fields.
     void AddCharge(const std::string& form, const std::string& more) {
-        w.AddTemplate("Skills/Charge", R"({")" + form + R"(": {"animList": [{"animName": "Cast", "startTime": 0},
+        w.AddTemplate("Skills/Charge",
+                      R"({")" + form + R"(": {"animList": [{"animName": "Cast", "startTime": 0},
                       {"animName": "Dash", "startTime": 0.25}], "checkHitTime": 0.25, "moveSpeed": 6)" +
-                                           more + R"(}, "BoxCollider2D": {"size": [1, 1], "offset": [0.5, 1]}})");
+                          more + R"(}, "BoxCollider2D": {"size": [1, 1], "offset": [0.5, 1]}})");
     }
     int Taken() const { return w.npc->maxHP() - w.npc->HP(); }
 
@@ -38,9 +40,10 @@ TEST_F(BullControlSkillTest, TheWindUpPlaysThenTheDashLandsSmallHitsAtTheirDelay
     AddCharge("BullControlSkill", R"(, "totalHit": 3, "hitDelayTime": 0.1)");
     engine::Ref<BullControlSkill> charge(w.EnterUltimate<BullControlSkill>(w.player, "Skills/Charge"));
     ASSERT_NE(charge.get(), nullptr);
-    EXPECT_TRUE(SkillWorld::Plays(w.player, "Cast"));
     const float start = w.player->transform().position().x;
-    w.Frames(14);
+    w.Frames(1);
+    EXPECT_TRUE(SkillWorld::Plays(w.player, "Cast"));
+    w.Frames(13);
     EXPECT_FLOAT_EQ(w.player->transform().position().x, start) << "no dash before checkHitTime";
     EXPECT_TRUE(SkillWorld::Plays(w.player, "Cast"));
     w.Frames(2);
@@ -65,26 +68,46 @@ TEST_F(BullControlSkillTest, TheWindUpPlaysThenTheDashLandsSmallHitsAtTheirDelay
     EXPECT_EQ(w.player->stateID(), StateID::IdleStateID) << "the big hit returns the owner to idle";
 }
 
-TEST_F(BullControlSkillTest, TheScriptedChargeStartsItsMissListOnceWhenItsFirstContactIsBlocked) {
-    AddCharge("BullForwardSkill",
-              R"(, "hitActionList": )" + Actions({Act("anim_self", {{"name_anim", "Finish"}})}) +
-                  R"(, "missActionList": )" + Actions({Act("anim_self", {{"name_anim", "Stagger"}})}));
-    engine::Ref<BullForwardSkill> charge(w.EnterUltimate<BullForwardSkill>(w.player, "Skills/Charge"));
-    w.npc->ChangeState(w.npc->blockState.get());
-    w.harness().RunUntil([&] { return SkillWorld::Ended(charge); }, 120, skill_world::kFrame);
-    EXPECT_TRUE(SkillWorld::Ended(charge));
-    EXPECT_TRUE(SkillWorld::Plays(w.player, "Stagger"));
+// The scripted charge's lists mark which of them ran with an effect of their own.
+class BullForwardSkillTest : public BullControlSkillTest {
+protected:
+    BullForwardSkillTest() {
+        w.AddTemplate("Effects/Landed", R"({"BaseEffect": {}})");
+        w.AddTemplate("Effects/Missed", R"({"BaseEffect": {}})");
+        w.Pool(w.player, 1, "Effects/Landed");
+        w.Pool(w.player, 2, "Effects/Missed");
+        const auto mark = [](const char* id) {
+            return Actions({Act("spawn_self", {{"obj_id", id}, {"position", "p2"}})});
+        };
+        AddCharge("BullForwardSkill",
+                  R"(, "hitActionList": )" + mark("1") + R"(, "missActionList": )" + mark("2"));
+    }
+    static int Marks(const char* name) {
+        int count = 0;
+        for (const BaseEffect* effect : engine::FindObjectsOfType<BaseEffect>())
+            count +=
+                effect->gameObject().name().rfind(name, 0) == 0 && effect->gameObject().activeSelf() ? 1 : 0;
+        return count;
+    }
+    void RunCharge() {
+        engine::Ref<BullForwardSkill> charge(w.EnterUltimate<BullForwardSkill>(w.player, "Skills/Charge"));
+        w.harness().RunUntil([&] { return SkillWorld::Ended(charge); }, 120, skill_world::kFrame);
+        EXPECT_TRUE(SkillWorld::Ended(charge));
+    }
+};
+
+TEST_F(BullForwardSkillTest, ALandedContactStartsTheHitList) {
+    RunCharge();
+    EXPECT_GT(Taken(), 0);
+    EXPECT_EQ(Marks("Landed"), 1);
+    EXPECT_EQ(Marks("Missed"), 0);
 }
 
-TEST_F(BullControlSkillTest, TheScriptedChargeStartsItsHitListWhenItsContactLands) {
-    AddCharge("BullForwardSkill",
-              R"(, "hitActionList": )" + Actions({Act("anim_self", {{"name_anim", "Finish"}})}) +
-                  R"(, "missActionList": )" + Actions({Act("anim_self", {{"name_anim", "Stagger"}})}));
-    engine::Ref<BullForwardSkill> charge(w.EnterUltimate<BullForwardSkill>(w.player, "Skills/Charge"));
-    w.harness().RunUntil([&] { return SkillWorld::Ended(charge); }, 120, skill_world::kFrame);
-    EXPECT_TRUE(SkillWorld::Ended(charge));
-    EXPECT_GT(Taken(), 0);
-    EXPECT_TRUE(SkillWorld::Plays(w.player, "Finish"));
+TEST_F(BullForwardSkillTest, ABlockedContactStartsTheMissListOnce) {
+    w.npc->ChangeState(w.npc->blockState.get());
+    RunCharge();
+    EXPECT_EQ(Marks("Landed"), 0);
+    EXPECT_EQ(Marks("Missed"), 1);
 }
 
 TEST(BezierMoveTest, TheCurvesPassThroughTheirWeightedPoints) {

@@ -36,11 +36,13 @@ protected:
             {"moveSpeed": 12, "offset": [1, 1.2, 0], "size": [0.6, 0.6], "durationHide": 2}})";
         w.AddTemplate("Skills/Army", R"({"CloneArmyUltimateSkill": {
             "animInfos": [{"NameAnim": "Cast"}, {"NameAnim": "Finish"}],
-            "phase01": [)" + Strike(R"("delaySpawn": 0, "offset": [-1, 0, 0])") + ", " +
-                                         Strike(R"("delaySpawn": 0.2, "offset": [-1.5, 0, 0])") + R"(],
+            "phase01": [)" + Strike(R"("delaySpawn": 0, "offset": [-1, 0, 0])") +
+                                         ", " + Strike(R"("delaySpawn": 0.2, "offset": [-1.5, 0, 0])") + R"(],
             "phase02": [)" + Strike(R"("offset": [-1, 0, 0], "moveTarget": [2.5, 0, 0], "delayMove": 0.1)") +
-                                         ", " + Strike(R"("moveTarget": [3.5, 0, 0], "delayMove": 0.1)") + R"(],
-            "phase03": [)" + volley + ", " + volley + ", " + volley + R"(],
+                                         ", " + Strike(R"("moveTarget": [3.5, 0, 0], "delayMove": 0.1)") +
+                                         R"(],
+            "phase03": [)" + volley + ", " +
+                                         volley + ", " + volley + R"(],
             "bullet": "Skills/Volley", "moveSpeed": 12, "durationDisableHit": 0.15, "distanceNearby": 1.2}})");
     }
     bool OwnerShown() const { return w.player->animatorHolder()->gameObject().activeSelf(); }
@@ -58,7 +60,8 @@ protected:
 
 TEST_F(CloneArmyUltimateSkillTest, ThreePhasesRunToTheEndWithTheOwnerShownAgain) {
     AddArmy();
-    engine::Ref<CloneArmyUltimateSkill> army(w.EnterUltimate<CloneArmyUltimateSkill>(w.player, "Skills/Army"));
+    engine::Ref<CloneArmyUltimateSkill> army(
+        w.EnterUltimate<CloneArmyUltimateSkill>(w.player, "Skills/Army"));
     ASSERT_NE(army.get(), nullptr);
     std::vector<int> phases;  // in the order they were seen
     bool hiddenInPhaseTwo = false;
@@ -85,14 +88,16 @@ TEST_F(CloneArmyUltimateSkillTest, ThreePhasesRunToTheEndWithTheOwnerShownAgain)
 }
 
 // However the ultimate ends while the owner is hidden, the owner is shown again and every clone goes.
-enum class Ending { OwnerLeavesTheUltimate, OpponentDiesOfAStrike, SkillHidden };
+enum class Ending { OwnerLeavesTheUltimate, OpponentGuardsAStrike, SkillHidden };
 
 class CloneArmyEndings : public CloneArmyUltimateSkillTest, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(CloneArmyEndings, TheOwnerIsShownAgainAndEveryCloneGoes) {
     AddArmy();
-    engine::Ref<CloneArmyUltimateSkill> army(w.EnterUltimate<CloneArmyUltimateSkill>(w.player, "Skills/Army"));
-    ASSERT_TRUE(w.harness().RunUntil([&] { return army.get() && army->ownerHidden(); }, 600, skill_world::kFrame));
+    engine::Ref<CloneArmyUltimateSkill> army(
+        w.EnterUltimate<CloneArmyUltimateSkill>(w.player, "Skills/Army"));
+    ASSERT_TRUE(
+        w.harness().RunUntil([&] { return army.get() && army->ownerHidden(); }, 600, skill_world::kFrame));
     EXPECT_FALSE(OwnerShown());
     EXPECT_GT(Clones(), 0);
     switch (GetParam()) {
@@ -100,10 +105,11 @@ TEST_P(CloneArmyEndings, TheOwnerIsShownAgainAndEveryCloneGoes) {
             w.player->ChangeState(w.player->idleState.get());  // the state's exit hides what it ran
             w.Frames(1);
             break;
-        case Ending::OpponentDiesOfAStrike:
-            w.npc->SetHP(1);
-            w.harness().RunUntil([&] { return SkillWorld::Ended(army); }, 300, skill_world::kFrame);
-            EXPECT_EQ(army->phase(), 2) << "it ended on the strike, before the volleys";
+        case Ending::OpponentGuardsAStrike:
+            w.npc->ChangeState(w.npc->blockState.get());
+            w.harness().RunUntil([&] { return SkillWorld::Ended(army) || army->phase() == 3; }, 300,
+                                 skill_world::kFrame);
+            ASSERT_TRUE(SkillWorld::Ended(army)) << "it ends on the strike, before the volleys";
             break;
         case Ending::SkillHidden:
             army->HideSkill();
@@ -116,7 +122,7 @@ TEST_P(CloneArmyEndings, TheOwnerIsShownAgainAndEveryCloneGoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEnding, CloneArmyEndings,
-                         ::testing::Values(Ending::OwnerLeavesTheUltimate, Ending::OpponentDiesOfAStrike,
+                         ::testing::Values(Ending::OwnerLeavesTheUltimate, Ending::OpponentGuardsAStrike,
                                            Ending::SkillHidden));
 
 }  // namespace

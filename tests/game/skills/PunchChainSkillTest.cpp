@@ -17,10 +17,11 @@ using skill_world::SkillWorld;
 // One melee step: its clip, its lunge along x and one window of [begin, end] seconds whose box sits
 // `reach` in front of the owner (the opponent stands at x 3).
 std::string Step(const char* clip, float lunge, const char* hit, float begin, float end, float reach) {
-    return R"({"animeName": ")" + std::string(clip) + R"(", "forceInfo": {"force": [)" + std::to_string(lunge) +
-           R"(, 0], "endTime": 0.1}, "hitEvent": [{"combatType": 0, "hitIndex": )" + hit +
-           R"(, "hitBeginTime": )" + std::to_string(begin) + R"(, "hitEndTime": )" + std::to_string(end) +
-           R"(, "hitCollider": {"localPos": [)" + std::to_string(reach) + R"(, 1.2, 0], "size": [1.6, 1.2]}}]})";
+    return R"({"animeName": ")" + std::string(clip) + R"(", "forceInfo": {"force": [)" +
+           std::to_string(lunge) + R"(, 0], "endTime": 0.1}, "hitEvent": [{"combatType": 0, "hitIndex": )" +
+           hit + R"(, "hitBeginTime": )" + std::to_string(begin) + R"(, "hitEndTime": )" +
+           std::to_string(end) + R"(, "hitCollider": {"localPos": [)" + std::to_string(reach) +
+           R"(, 1.2, 0], "size": [1.6, 1.2]}}]})";
 }
 
 class PunchChainSkillTest : public ::testing::Test {
