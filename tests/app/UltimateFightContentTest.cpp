@@ -29,19 +29,23 @@ int EndMessagesThisFrame() {
 
 class UltimateFightContent : public ::testing::TestWithParam<int> {};
 
+// Two mirror fights of the fighter (the opponent may cut an ultimate short, and a knock-out ends
+// one without its message): an ultimate reaches its end message in one of them at least.
 TEST_P(UltimateFightContent, AnUltimateReachesItsEndMessageInAMirrorFight) {
     const int fighter = GetParam();
-    BootedGame game(static_cast<std::uint64_t>(fighter));
-    const std::int64_t errors = engine::Log::ErrorCount();
-    HeadlessFight fight(game.boot().runtime(),
-                        {fighter, fighter, fighter % 5, static_cast<std::uint64_t>(fighter)});
-    fight.Load();
     int ended = 0;
-    const FightResult result = fight.Run([&](int) { ended += EndMessagesThisFrame(); });
-    fight.Unload();
+    for (const int seed : {fighter, fighter + kFighters}) {
+        BootedGame game(static_cast<std::uint64_t>(seed));
+        const std::int64_t errors = engine::Log::ErrorCount();
+        HeadlessFight fight(game.boot().runtime(),
+                            {fighter, fighter, seed % 5, static_cast<std::uint64_t>(seed)});
+        fight.Load();
+        const FightResult result = fight.Run([&](int) { ended += EndMessagesThisFrame(); });
+        fight.Unload();
+        EXPECT_TRUE(result.winner == 1 || result.winner == 2);
+        EXPECT_EQ(engine::Log::ErrorCount(), errors);
+    }
     EXPECT_GT(ended, 0);
-    EXPECT_TRUE(result.winner == 1 || result.winner == 2);
-    EXPECT_EQ(engine::Log::ErrorCount(), errors);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFighter, UltimateFightContent, ::testing::Range(1, kFighters + 1));
