@@ -7,6 +7,7 @@
 #include "app/BootedFight.h"
 #include "framework/core/SaveGameManager.h"
 #include "game/data/GameData.h"
+#include "game/data/GlobalInfo.h"
 
 namespace duel::testing {
 namespace {
@@ -17,6 +18,8 @@ TEST(FightAutoSaveTest, TheSaveDuringAFightWritesOnlyAfterARecordChanged) {
     brume::SaveGameManager::SetStepObserver([&](std::string_view step) {
         if (step == "written") ++writes;
     });
+    // The player's ultimates would count today's ultimate task, a change of its own.
+    game::GlobalInfo::ConfigTask.clear();
     HeadlessFight fight(game.boot().runtime(), {1, 2, 0, 7});
     fight.Load();
     fight.Start();

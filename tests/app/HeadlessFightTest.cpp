@@ -17,7 +17,7 @@ namespace {
 
 TEST(HeadlessFightTest, StartsAsTheBattleScreenDoesAndSwitchesOnDoubleDamageAfterThirtySeconds) {
     BootedGame game(7);
-    HeadlessFight fight(game.boot().runtime(), {1, 2, 0, 7});
+    HeadlessFight fight(game.boot().runtime(), {5, 6, 0, 7});  // a fight that lasts past 30 s
     fight.Load();
     for (game::BaseCharacter* fighter : {fight.player(), fight.opponent()}) {
         EXPECT_TRUE(fighter->isPause());

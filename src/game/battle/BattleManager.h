@@ -53,7 +53,7 @@ public:
     // battle is loaded). Fighters read the floor from MapBound.
     const engine::Bounds& CameraMapBound() const { return mCameraMapBound; }
     const engine::Bounds& MapBound() const { return mMapBound; }
-    // Both boxes at once, as the load sets them (tests of what flies in an arena).
+    // Both boxes at once, for what flies in an arena without a loaded battle (tests, benchmarks).
     void SetMapBounds(const engine::Bounds& cameraMapBound, const engine::Bounds& mapBound) {
         mCameraMapBound = cameraMapBound;
         mMapBound = mapBound;

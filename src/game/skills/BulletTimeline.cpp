@@ -2,7 +2,7 @@
 
 #include "engine/io/Log.h"
 #include "engine/math/Quaternion.h"
-#include "framework/core/TranformExtensions.h"
+#include "framework/core/ExtensionMethods/TranformExtensions.h"
 #include "game/battle/BaseCharacter.h"
 
 namespace game {
@@ -10,7 +10,9 @@ namespace {
 
 engine::SceneObject* PartOf(const BaseCharacter* owner, const std::string& name) {
     if (owner == nullptr || name.empty()) return nullptr;
-    engine::Transform* part = brume::TranformExtensions::FindDeepChild(&owner->transform(), name);
+    // Letter case does not matter in part names.
+    engine::Transform* part =
+        brume::ExtensionMethods::TranformExtensions::FindDeepChild(&owner->transform(), name);
     if (part == nullptr) {
         engine::Log::Once(engine::LogLevel::Warning, "Fighter " + std::to_string(owner->CharacterId()) +
                                                          " has no part \"" + name +

@@ -6,8 +6,9 @@
 // applied at the start and again when its duration has elapsed.
 //
 // Both clocks and both step indexes start at zero at every start, so a pooled copy never takes its
-// first steps early. An attachment that names nothing (empty, or no such part) keeps the
-// projectile where it was placed.
+// first steps early. Parts are found by name at any depth below the owner, whatever the letter
+// case; an attachment that names nothing (empty, or no such part) keeps the projectile where it
+// was placed.
 
 #include <vector>
 

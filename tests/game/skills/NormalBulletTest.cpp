@@ -357,7 +357,7 @@ TEST_F(NormalBulletTest, AnAnimatedProjectileHangsOnItsOwnersPartOrStaysWherePla
         const char* part;
         bool attached;
     };
-    for (const Case& c : {Case{"Named", "Character1_Head", true}, Case{"Empty", "", false},
+    for (const Case& c : {Case{"NamedInAnyCase", "character1_HEAD", true}, Case{"Empty", "", false},
                           Case{"Missing", "NoSuchBone", false}}) {
         SCOPED_TRACE(c.name);
         const std::string path = std::string("Skills/Flare") + c.name;
