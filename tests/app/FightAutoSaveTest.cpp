@@ -20,9 +20,13 @@ TEST(FightAutoSaveTest, TheSaveDuringAFightWritesOnlyAfterARecordChanged) {
     });
     // The player's ultimates would count today's ultimate task, a change of its own.
     game::GlobalInfo::ConfigTask.clear();
+    game::GameData::I()->AddMatchCount();  // not the first match: a fight long enough for three saves
     HeadlessFight fight(game.boot().runtime(), {1, 2, 0, 7});
     fight.Load();
     fight.Start();
+    // The pre-battle screen's match count goes out with the first periodic save.
+    for (int frame = 0; frame < 330; ++frame) ASSERT_TRUE(fight.Step());
+    writes = 0;
     // Eleven seconds: two periodic saves with nothing changed.
     for (int frame = 0; frame < 660; ++frame) ASSERT_TRUE(fight.Step());
     EXPECT_EQ(writes, 0);
