@@ -6,6 +6,7 @@
 
 #include "app/BootedFight.h"
 #include "framework/core/SaveGameManager.h"
+#include "game/battle/BaseCharacter.h"
 #include "game/data/GameData.h"
 #include "game/data/GlobalInfo.h"
 
@@ -25,14 +26,20 @@ TEST(FightAutoSaveTest, TheSaveDuringAFightWritesOnlyAfterARecordChanged) {
     fight.Load();
     fight.Start();
     // The pre-battle screen's match count goes out with the first periodic save.
-    for (int frame = 0; frame < 330; ++frame) ASSERT_TRUE(fight.Step());
+    // Both kept at full health (not a record) so that the fight lasts for three saves.
+    const auto step = [&fight] {
+        for (game::BaseCharacter* fighter : {fight.player(), fight.opponent()})
+            fighter->SetHP(fighter->maxHP());
+        return fight.Step();
+    };
+    for (int frame = 0; frame < 330; ++frame) ASSERT_TRUE(step());
     writes = 0;
     // Eleven seconds: two periodic saves with nothing changed.
-    for (int frame = 0; frame < 660; ++frame) ASSERT_TRUE(fight.Step());
+    for (int frame = 0; frame < 660; ++frame) ASSERT_TRUE(step());
     EXPECT_EQ(writes, 0);
     // A change to the profile is written by the next periodic save, once.
     game::GameData::I()->SetVibrationStatus(!game::GameData::I()->GetVibrationStatus());
-    for (int frame = 0; frame < 600 && fight.Step(); ++frame) {
+    for (int frame = 0; frame < 600 && step(); ++frame) {
     }
     EXPECT_EQ(writes, 1);
 }
