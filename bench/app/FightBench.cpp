@@ -4,6 +4,9 @@
 //   BM_BattleFrame      one frame of two fighters fighting (a new fight, untimed, at each knock-out);
 //                       its counters give the median and 99th-percentile frame and the heap
 //                       allocations per frame. Goal: median under 20 us on one core.
+//   BM_BattleFrameCloneArmy  the same, only frames during the clone-army ultimate (the costliest: its
+//                       clones, dashes and volleys) of a Nyx mirror match whose player's side is
+//                       kept at full energy. Same goal.
 //   BM_WholeFight       per iteration one whole fight: the arena's and the battle's load, the fight
 //                       to the knock-out, the unload. Goal: 60,000 frames per second (1000 times
 //                       real time at 60 frames per second).
@@ -23,6 +26,8 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/AppOptions.h"
@@ -30,6 +35,7 @@
 #include "app/HeadlessFight.h"
 #include "engine/testkit/TempFolder.h"
 #include "framework/core/SaveGameManager.h"
+#include "game/battle/BaseCharacter.h"
 #include "game/data/GameData.h"
 
 namespace {
@@ -72,45 +78,92 @@ duel::GameBoot& Game() {
 duel::FightSetup Setup(std::uint64_t round) { return {1, 2, 0, 1 + round % 8}; }
 
 struct Fight {
-    explicit Fight(std::uint64_t round) : fight(Game().runtime(), Setup(round)) {
+    explicit Fight(const duel::FightSetup& setup) : fight(Game().runtime(), setup) {
         fight.Load();
         fight.Start();
     }
     ~Fight() { fight.Unload(); }
+    bool InUltimate() const {
+        return fight.player()->stateID() == game::StateID::UltimateSkillStateID ||
+               fight.opponent()->stateID() == game::StateID::UltimateSkillStateID;
+    }
     duel::HeadlessFight fight;
+};
+
+// Timed frames: their lengths and the heap allocations they made, reported as counters.
+class FrameTimes {
+public:
+    FrameTimes() { frames_.reserve(1 << 22); }
+    // One frame of `fight`; answers whether it fights on, and its length in microseconds.
+    std::pair<bool, double> Step(duel::HeadlessFight& fight) {
+        const std::int64_t before = gAllocations.load(std::memory_order_relaxed);
+        const auto start = std::chrono::steady_clock::now();
+        const bool fighting = fight.Step();
+        const auto end = std::chrono::steady_clock::now();
+        allocations_ += gAllocations.load(std::memory_order_relaxed) - before;
+        const double micros = std::chrono::duration<double, std::micro>(end - start).count();
+        if (frames_.size() < frames_.capacity()) frames_.push_back(micros);
+        ++count_;
+        return {fighting, micros};
+    }
+    void Report(benchmark::State& state, std::uint64_t fights) {
+        std::sort(frames_.begin(), frames_.end());
+        if (!frames_.empty()) {
+            state.counters["median_us"] = frames_[frames_.size() / 2];
+            state.counters["p99_us"] = frames_[frames_.size() * 99 / 100];
+        }
+        state.counters["allocs_per_frame"] =
+            static_cast<double>(allocations_) / static_cast<double>(std::max<std::int64_t>(count_, 1));
+        state.counters["fights"] = static_cast<double>(fights);
+    }
+
+private:
+    std::vector<double> frames_;
+    std::int64_t allocations_ = 0;
+    std::int64_t count_ = 0;
 };
 
 void BM_BattleFrame(benchmark::State& state) {
     std::uint64_t round = 0;
-    auto fight = std::make_unique<Fight>(round);
-    std::vector<double> frames;
-    frames.reserve(1 << 22);
-    std::int64_t allocations = 0;
+    auto fight = std::make_unique<Fight>(Setup(round));
+    FrameTimes times;
     for (auto _ : state) {
-        const std::int64_t before = gAllocations.load(std::memory_order_relaxed);
-        const auto start = std::chrono::steady_clock::now();
-        const bool fighting = fight->fight.Step();
-        const auto end = std::chrono::steady_clock::now();
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
-        if (frames.size() < frames.capacity())
-            frames.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-        if (!fighting) {
+        if (!times.Step(fight->fight).first) {
             state.PauseTiming();
             fight.reset();
-            fight = std::make_unique<Fight>(++round);
+            fight = std::make_unique<Fight>(Setup(++round));
             state.ResumeTiming();
         }
     }
-    std::sort(frames.begin(), frames.end());
-    if (!frames.empty()) {
-        state.counters["median_us"] = frames[frames.size() / 2];
-        state.counters["p99_us"] = frames[frames.size() * 99 / 100];
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations());
-    state.counters["fights"] = static_cast<double>(round + 1);
+    times.Report(state, round + 1);
 }
 BENCHMARK(BM_BattleFrame)->MinTime(2.0);
+
+duel::FightSetup CloneArmySetup(std::uint64_t round) { return {12, 12, 0, 1 + round % 8}; }
+
+// Each iteration is one frame stepped while an ultimate runs; the frames between are not timed.
+void BM_BattleFrameCloneArmy(benchmark::State& state) {
+    std::uint64_t round = 0;
+    auto fight = std::make_unique<Fight>(CloneArmySetup(round));
+    FrameTimes times;
+    for (auto _ : state) {
+        bool fighting = true;
+        while (fighting && !fight->InUltimate()) {
+            game::BaseCharacter* player = fight->fight.player();
+            player->SetMP(player->maxMP());
+            fighting = fight->fight.Step();
+        }
+        double micros = 0.0;
+        if (fighting) std::tie(fighting, micros) = times.Step(fight->fight);
+        state.SetIterationTime(micros / 1e6);
+        if (!fighting) {
+            fight.reset();
+            fight = std::make_unique<Fight>(CloneArmySetup(++round));
+        }
+    }
+    times.Report(state, round + 1);
+}
+BENCHMARK(BM_BattleFrameCloneArmy)->UseManualTime()->MinTime(2.0);
 
 // Fight frames and wall time of whole fights, with or without their load and unload.
 void RunFights(benchmark::State& state, bool timeTheLoad) {

@@ -29,6 +29,19 @@ const FightSetup kFights[] = {
     {5, 9, 2, 3},    // Mara against Tova in the temple
     {12, 4, 4, 11},  // Nyx against Vex in the canyon
     {8, 8, 3, 5},    // Jin against himself on the rooftop
+    // Each fighter against itself, so that each fighter's skills and ultimate are in a digest.
+    {1, 1, 1, 1},
+    {2, 2, 2, 2},
+    {3, 3, 3, 3},
+    {4, 4, 4, 4},
+    {5, 5, 0, 5},
+    {6, 6, 1, 6},
+    {7, 7, 2, 7},
+    {8, 8, 3, 8},
+    {9, 9, 4, 9},
+    {10, 10, 0, 10},
+    {11, 11, 1, 11},
+    {12, 12, 2, 12},
 };
 
 // One line per fight: the setup, the outcome, then the chain every 60 frames.

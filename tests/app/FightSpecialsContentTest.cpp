@@ -8,8 +8,11 @@
 
 #include "app/BootedFight.h"
 #include "engine/io/Log.h"
+#include "game/battle/BaseCharacter.h"
 #include "game/battle/StateID.h"
+#include "game/data/CharacterPower.h"
 #include "game/data/ConfigDataManager.h"
+#include "game/data/GameData.h"
 
 namespace duel::testing {
 namespace {
@@ -36,8 +39,18 @@ SpecialsSeen Fight(BootedGame& game, const FightSetup& setup) {
     int sinceSpecial = kLandingFrames + 1;
     int hp = fight.opponent()->HP();
     game::StateID last = game::StateID::NullStateID;
-    fight.Run([&](int) {
-        const game::StateID state = fight.player()->stateID();
+    game::BaseCharacter* player = fight.player();
+    // Kept short of the ultimate, which the scripted side would fire first, so that its energy goes
+    // to specials.
+    const auto ultimateCost = static_cast<float>(player->powerInfo()->UltimateMoveCost);
+    const auto keepShort = [&] {
+        if (player->MP() >= ultimateCost) player->SetMP(ultimateCost - 1.0f);
+    };
+    fight.Start();
+    keepShort();
+    for (int frame = 0; frame < setup.timeLimitFrames && fight.Step(); ++frame) {
+        keepShort();
+        const game::StateID state = player->stateID();
         if (state == game::StateID::NormalSkillStateID) {
             if (last != state) ++seen.fired;
             sinceSpecial = 0;
@@ -50,7 +63,7 @@ SpecialsSeen Fight(BootedGame& game, const FightSetup& setup) {
         if (now < hp && sinceSpecial <= kLandingFrames) seen.damage += hp - now;
         hp = now;
         last = state;
-    });
+    }
     fight.Unload();
     return seen;
 }
@@ -64,6 +77,7 @@ TEST_P(FightSpecialsContent, TheNormalSpecialFiresAndDealsDamageInAFight) {
     for (std::uint64_t seed = 1; seed <= kSeeds && total.damage == 0; ++seed) {
         SCOPED_TRACE(seed);
         BootedGame game(seed);
+        game::GameData::I()->AddMatchCount();  // not the first match: the opponent at full health
         const std::int64_t errors = engine::Log::ErrorCount();
         SpecialsSeen seen;
         ASSERT_NO_THROW(seen = Fight(game, {player, opponent, 0, seed}));

@@ -7,6 +7,7 @@
 
 #include "app/BootedFight.h"
 #include "framework/ui/CanvasManager.h"
+#include "game/battle/BaseCharacter.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/MapInfo.h"
 #include "game/battle/UpdatePosIndicatorArrow.h"
@@ -18,9 +19,9 @@ namespace duel::testing {
 namespace {
 
 TEST(HeadlessFightTest, StartsAsTheBattleScreenDoesAndSwitchesOnDoubleDamageAfterThirtySeconds) {
-    BootedGame game(1);
+    BootedGame game(7);
     game::GameData::I()->AddMatchCount();  // not the first match: the opponent at full health
-    HeadlessFight fight(game.boot().runtime(), {5, 6, 0, 1});  // a fight that lasts past 30 s
+    HeadlessFight fight(game.boot().runtime(), {1, 2, 0, 7});
     fight.Load();
     EXPECT_TRUE(game::GameData::I()->IsDoneTutorialBattle());
     EXPECT_EQ(game::GameData::I()->GetMatchCount(), 2);
@@ -35,7 +36,12 @@ TEST(HeadlessFightTest, StartsAsTheBattleScreenDoesAndSwitchesOnDoubleDamageAfte
         EXPECT_FALSE(fighter->IndicatorArrow->gameObject().activeSelf());  // two characters
     }
     const game::MapInfo* map = game::BattleManager::Find()->CurrentMap();
-    for (int frame = 1; frame < HeadlessFight::kDoubleDamageFrame; ++frame) ASSERT_TRUE(fight.Step());
+    // Both kept at full health until then, so that the fight surely lasts past 30 s.
+    for (int frame = 1; frame < HeadlessFight::kDoubleDamageFrame; ++frame) {
+        ASSERT_TRUE(fight.Step());
+        for (game::BaseCharacter* fighter : {fight.player(), fight.opponent()})
+            fighter->SetHP(fighter->maxHP());
+    }
     EXPECT_FALSE(game::GlobalInfo::IsMultipDame);
     EXPECT_FALSE(map->VFX_X2_Damage->activeSelf());
     ASSERT_TRUE(fight.Step());

@@ -129,7 +129,8 @@ std::vector<GeneratedFile> BuildFighterContent(const std::filesystem::path& shee
         }
     }
 
-    const SkillContent skills = ReadSkillContent(sheets, fighters);
+    SkillContent skills = ReadSkillContent(sheets, fighters);
+    skills.ultimates = ReadUltimateContent(sheets, fighters, skills.shared, skills.fighters);
 
     std::vector<GeneratedFile> out;
     out.push_back({"Characters/PLAYER.json", LayoutJson(FighterTemplate(shared, false))});

@@ -83,6 +83,7 @@ std::string CharacterInfoText(const FighterSheet& fighter, const SharedSheet& sh
         info.SoundDataList.push_back(sound);
     }
     DressWithSkills(skills, fighter.key, info);
+    DressWithUltimate(skills.ultimates, fighter.key, info);
     return game::WriteDataAssetText("CharacterInfo", game::ToContentJson(info));
 }
 

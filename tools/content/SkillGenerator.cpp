@@ -204,6 +204,7 @@ void AddSkillFiles(const SkillContent& content, std::vector<GeneratedFile>& out)
         if (sheet.special) AddSkill(key, "Special", "NormalSkillNew", *sheet.special, out);
         if (sheet.ultimate) AddSkill(key, "Ultimate", "UltimateSkillNew", *sheet.ultimate, out);
     }
+    AddUltimateFiles(content.ultimates, out);
 }
 
 void DressWithSkills(const SkillContent& content, const std::string& key, game::CharacterInfo& info) {

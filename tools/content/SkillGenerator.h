@@ -18,6 +18,7 @@
 #include "content/ContentGenerator.h"
 #include "content/FighterSheet.h"
 #include "content/SkillSheet.h"
+#include "content/UltimateGenerator.h"
 #include "game/data/CharacterInfo.h"
 
 namespace content {
@@ -25,6 +26,7 @@ namespace content {
 struct SkillContent {
     SharedSkillSheet shared;
     std::map<std::string, FighterSkillSheet> fighters;  // by key
+    UltimateContent ultimates;                          // the ultimates of the other forms
 };
 
 // Reads Skills.sheet (when there is one) and skills/<key>.sheet of each fighter that has one; a

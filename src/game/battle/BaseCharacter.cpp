@@ -349,12 +349,16 @@ void BaseCharacter::UnRegisterEvent(const std::string& eventName, const engine::
 void BaseCharacter::SendEvent(const std::string& eventName) {
     const auto it = eventList.find(eventName);
     if (it == eventList.end()) return;
-    std::vector<Receiver> receivers;
+    std::vector<std::pair<std::uint64_t, Receiver>> receivers;
     receivers.reserve(it->second.size());
-    for (const auto& [serial, receiver] : it->second) receivers.push_back(receiver);
-    for (const Receiver& receiver : receivers) {
+    for (const auto& [serial, receiver] : it->second) receivers.emplace_back(serial, receiver);
+    for (const auto& [serial, receiver] : receivers) {
         engine::SceneObject* object = receiver.object.get();
-        if (object == nullptr || object->isPendingDestroy()) continue;
+        if (object == nullptr || object->isPendingDestroy()) {
+            // A receiver that is gone is dropped; handlers may have changed the registry meanwhile.
+            if (const auto now = eventList.find(eventName); now != eventList.end()) now->second.Remove(serial);
+            continue;
+        }
         object->SendMessage(receiver.method);
     }
 }

@@ -150,7 +150,8 @@ public:
                        const std::string& functionName);
     void UnRegisterEvent(const std::string& eventName, const engine::SceneObject* caller);
     // Calls each registered method by name, in registration order, on a copy of the list, so
-    // handlers may change the registry. Receivers destroyed since they registered are skipped.
+    // handlers may change the registry. Receivers destroyed since they registered are skipped and
+    // dropped from the registry; the others are still called.
     void SendEvent(const std::string& eventName);
 
     // --- Read-only state --------------------------------------------------------------------------

@@ -9,6 +9,7 @@ namespace game {
 
 void CharacterHittedState::SetHit(engine::Vector2 direction, const HitData& hit) {
     _hitData = hit;
+    hasHit = true;
     _hitDirection = direction.x == 0.0f ? -_parent->GetAtkDirection(true) : direction;
     if (hit.hitType == HitType::Hard || hit.hitType == HitType::Custom) waitForWake = true;
 }
@@ -24,7 +25,8 @@ void CharacterHittedState::SetCustomHit(const std::string& animName, float stunT
 void CharacterHittedState::PlayHitSound() const {
     const BaseCharacter* attacker = _parent->opponent();
     GlobalInfo::PlaySoundRandomHit(_parent->audioHandle(),
-                                   attacker ? attacker->stateID() : StateID::NullStateID, &_hitData);
+                                   attacker ? attacker->stateID() : StateID::NullStateID,
+                                   hasHit ? &_hitData : nullptr);
 }
 
 void CharacterHittedState::EnterState() { ApplyHit(); }
@@ -33,6 +35,11 @@ void CharacterHittedState::ReloadState(const ReloadStateParam* /*param*/) { Appl
 
 void CharacterHittedState::ApplyHit() {
     PlayHitSound();
+    if (!hasHit) {
+        _stunTime = 0.0f;
+        _runStateTime = 0.0f;
+        return;
+    }
     if (_parent->isDead() || (customHit && _hitData.hitType != HitType::Hard)) return;
     hitPower = _parent->GetHitPowerData(_hitData.hitIndex);
     _stunTime = hitPower ? hitPower->stunTime : 0.0f;
@@ -82,7 +89,7 @@ void CharacterHittedState::ExcuseState() { _runStateTime += FrameTime(); }
 
 bool CharacterHittedState::HeldByUltimate() const {
     const BaseCharacter* attacker = _parent->opponent();
-    return _hitData.hitIndex == HitDataIndexName::ULTI_MOVE_WAIT && attacker != nullptr &&
+    return hasHit && _hitData.hitIndex == HitDataIndexName::ULTI_MOVE_WAIT && attacker != nullptr &&
            attacker->stateID() == StateID::UltimateSkillStateID;
 }
 

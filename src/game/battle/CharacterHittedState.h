@@ -24,6 +24,9 @@ public:
     // A scripted reaction: its clip (none when empty) and stun, without changing state. Until the
     // state is left only hard hits play their own reaction.
     void SetCustomHit(const std::string& animName, float stunTime);
+    // No hit to apply: the state entered next (a scripted action forcing it after a blocked hit)
+    // skips the hit's stun, reaction clip and knock-back, until SetHit gives it one again.
+    void ClearHit() { hasHit = false; }
 
     // Both apply the hit given last: sound, stun, turn, reaction clip, knock-back.
     void EnterState() override;
@@ -48,6 +51,7 @@ protected:
     engine::Vector2 _hitDirection;
     bool waitForWake = false;
     bool customHit = false;
+    bool hasHit = false;
     float _runStateTime = 0.0f;
     float _stunTime = 0.0f;
 };

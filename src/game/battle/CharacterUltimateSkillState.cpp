@@ -17,7 +17,21 @@
 
 namespace game {
 
-void CharacterUltimateSkillState::LoadData() { stateData = info().ultiMoveData; }
+void CharacterUltimateSkillState::LoadData() {
+    stateData = info().ultiMoveData;
+    joinedSkills.reserve(4);
+    const engine::Template* found = stateData.get();
+    const engine::SceneObject* root = found ? found->root() : nullptr;
+    const BaseControlSkill* skill = root ? root->GetComponent<BaseControlSkill>() : nullptr;
+    if (skill == nullptr) return;
+    if (const std::optional<std::string> problem = skill->TemplateProblem()) {
+        // Refused: the fighter's ultimate then ends at once, as one not designed yet.
+        engine::Log::Once(engine::LogLevel::Error, "Fighter " + std::to_string(_parent->CharacterId()) +
+                                                       ": the ultimate \"" + stateData.path() +
+                                                       "\" cannot run: " + *problem);
+        stateData = {};
+    }
+}
 
 bool CharacterUltimateSkillState::CanEnterState() {
     return _parent->MP() >= static_cast<float>(power().UltimateMoveCost);
@@ -45,6 +59,7 @@ void CharacterUltimateSkillState::EnterState() {
                                                          std::numeric_limits<std::int32_t>::max());
     _parent->SetMP(_parent->MP() - static_cast<float>(power().UltimateMoveCost));
     _parent->UpdateFacingEnemy();
+    joinedSkills.clear();
     spawnedSkill = SpawnSkill();
     if (BaseSkill* skill = spawnedSkill.get()) skill->StartSkill(_parent);
     _runStateTime = 0.0f;
@@ -70,12 +85,46 @@ BaseSkill* CharacterUltimateSkillState::SpawnSkill() const {
 
 void CharacterUltimateSkillState::ExcuseState() { _runStateTime += FrameTime(); }
 
-bool CharacterUltimateSkillState::SkillExists() const {
-    const BaseSkill* skill = spawnedSkill.get();
-    return skill != nullptr && !skill->gameObject().isPendingDestroy();
+namespace {
+
+bool Exists(const engine::Ref<BaseSkill>& skill) {
+    return skill.get() != nullptr && !skill->gameObject().isPendingDestroy();
 }
 
-bool CharacterUltimateSkillState::SkillRuns() const { return SkillExists() && spawnedSkill->IsStarted(); }
+bool Runs(const engine::Ref<BaseSkill>& skill) { return Exists(skill) && skill->IsStarted(); }
+
+}  // namespace
+
+void CharacterUltimateSkillState::JoinRun(BaseSkill* skill) {
+    if (skill == nullptr || IsEndSkill || _parent->currentState != this || skill == spawnedSkill.get()) return;
+    for (const engine::Ref<BaseSkill>& joined : joinedSkills) {
+        if (joined.get() == skill) return;
+    }
+    joinedSkills.emplace_back(skill);
+}
+
+bool CharacterUltimateSkillState::SkillExists() const {
+    if (Exists(spawnedSkill)) return true;
+    for (const engine::Ref<BaseSkill>& joined : joinedSkills) {
+        if (Exists(joined)) return true;
+    }
+    return false;
+}
+
+bool CharacterUltimateSkillState::SkillRuns() const {
+    if (Runs(spawnedSkill)) return true;
+    for (const engine::Ref<BaseSkill>& joined : joinedSkills) {
+        if (Runs(joined)) return true;
+    }
+    return false;
+}
+
+void CharacterUltimateSkillState::HideRunSkills() {
+    if (Exists(spawnedSkill)) spawnedSkill->HideSkill();
+    for (const engine::Ref<BaseSkill>& joined : joinedSkills) {
+        if (Exists(joined)) joined->HideSkill();
+    }
+}
 
 void CharacterUltimateSkillState::CheckNextState() {
     if (IsEndSkill || SkillRuns()) return;
@@ -83,6 +132,7 @@ void CharacterUltimateSkillState::CheckNextState() {
     // is over all the same. Forgotten first, a skill hidden into its pool is not hidden again on
     // the way out.
     spawnedSkill = nullptr;
+    joinedSkills.clear();
     IsEndSkill = true;
     EndCutIn();
     _parent->ChangeState(_parent->idleState.get());
@@ -103,9 +153,10 @@ void CharacterUltimateSkillState::ExitState() {
         EndCutIn();
         if (!_parent->IsOpponentSide()) CountDailyTask();
         PlaySound(SoundIndex::END_ULTIMATE);
-        spawnedSkill->HideSkill();
+        HideRunSkills();
     }
     spawnedSkill = nullptr;
+    joinedSkills.clear();
 }
 
 void CharacterUltimateSkillState::CountDailyTask() const {

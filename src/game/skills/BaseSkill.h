@@ -11,6 +11,8 @@
 // destroyed) is left alone, so paths that hide twice in one frame never list a pooled copy twice.
 // Subclasses stop their frame's work once the skill is hidden (check IsStarted after each step).
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/physics/Collider2D.h"
@@ -31,6 +33,9 @@ public:
     virtual void StartSkill(BaseCharacter* owner);
     // Ends the skill: back into its pool, or destroyed without one. Nothing when already hidden.
     virtual void HideSkill();
+    // What keeps a template of this skill from running (a list its form needs left empty), or
+    // nothing. Fighters check their ultimate's template when they load it.
+    virtual std::optional<std::string> TemplateProblem() const { return std::nullopt; }
 
     engine::LayerMask targetMask() const { return _targetMask; }
     bool IsStarted() const { return _isStarted; }

@@ -11,6 +11,7 @@
 #include "game/skills/NormalBulletWithHitMissAction.h"
 #include "game/skills/NormalSkillNew.h"
 #include "game/skills/ParticleEffect.h"
+#include "game/skills/RegisterScriptedSkillComponents.h"
 #include "game/skills/UltimateSkillBulletNew.h"
 #include "game/skills/UltimateSkillBulletWithAnim.h"
 #include "game/skills/UltimateSkillNew.h"
@@ -36,6 +37,7 @@ void RegisterSkillComponents() {
         registry.AddMethod<NormalSkillNew>("ReloadState", &NormalSkillNew::ReloadState);
         registry.AddMethod<UltimateSkillNew>("ReloadState", &UltimateSkillNew::ReloadState);
         registry.AddMethod<UltimateSkillBulletNew>("ReloadState", &UltimateSkillBulletNew::ReloadState);
+        RegisterScriptedSkillComponents();
         return true;
     }();
     (void)registered;

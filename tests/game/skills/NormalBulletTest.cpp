@@ -148,7 +148,7 @@ TEST_F(NormalBulletTest, AMultiHitProjectileHitsApartThenLandsItsLastHit) {
 TEST_F(NormalBulletTest, AMultiHitProjectileWhoseLifetimeEndsFirstHidesAndMisses) {
     Add("Skills/Saw", "NormalBulletWithHitMissAction",
         R"("moveSpeed": 0, "bulletHitType": 2, "timeToHit": 5, "durationToHit": 2, "durationToEndHit": 0.21,
-           "missActionList": {"Actions": [{"ActionName": 1}]})");
+           "missActionList": {"Actions": [{"ActionName": 10}]})");
     auto* saw = w.Pooled<NormalBulletWithHitMissAction>("Skills/Saw", {-5, 1, 0});
     w.Frames(12);
     EXPECT_TRUE(saw->IsStarted());
@@ -246,7 +246,7 @@ TEST_F(NormalBulletTest, TheHitOrMissProjectileMissesPastItsTarget) {
         const std::string path = std::string("Skills/") + c.name;
         Add(path, "NormalBulletWithHitMissAction",
             R"("moveSpeed": 6, "bulletHitType": 0, "missDistance": )" + std::to_string(c.missDistance) +
-                R"(, "missActionList": {"Actions": [{"ActionName": 3}]})");
+                R"(, "missActionList": {"Actions": [{"ActionName": 10}]})");
         auto* bullet = w.Copy<NormalBulletWithHitMissAction>(path, {c.startX, 4, 0});
         bullet->StartSkill(c.byPlayer ? static_cast<BaseCharacter*>(w.player) : w.npc);
         EXPECT_FALSE(bullet->missed());
@@ -261,8 +261,8 @@ TEST_F(NormalBulletTest, TheHitOrMissProjectileMissesPastItsTarget) {
 
 TEST_F(NormalBulletTest, TheHitOrMissProjectileStartsItsHitListOnAReelingVictim) {
     Add("Skills/Hook", "NormalBulletWithHitMissAction",
-        R"("moveSpeed": 6, "DelayDestroy": 5, "hitActionList": {"Actions": [{"ActionName": 3}]},
-           "missActionList": {"Actions": [{"ActionName": 4}]})");
+        R"("moveSpeed": 6, "DelayDestroy": 5, "hitActionList": {"Actions": [{"ActionName": 10}]},
+           "missActionList": {"Actions": [{"ActionName": 10}]})");
     auto* hook = w.Pooled<NormalBulletWithHitMissAction>("Skills/Hook", {2, 1, 0});
     w.Frames(6);
     EXPECT_EQ(w.npc->stateID(), StateID::HittedStateID);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/io/Log.h"
+#include "engine/media/AudioRecorder.h"
 #include "engine/res/Instantiate.h"
 #include "engine/res/Resources.h"
 #include "engine/testkit/Harness.h"
@@ -21,6 +22,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/PoolManager.h"
 #include "game/shell/RegisterGameTypes.h"
+#include "game/skills/BaseControlSkill.h"
 #include "game/skills/UltimateSkillNew.h"
 
 namespace game {
@@ -46,7 +48,7 @@ public:
         auto* battle = BattleManager::I();
         battle->PlayerCharacter = player;
         battle->EnemyCharacter = npc;
-        battle->SetMapBounds({{0, 3, 0}, {18, 9, 0}}, {{0, 3, 0}, {10, 6, 0}});
+        battle->SetMapBounds({{0, 3, 0}, {18, 9, 0}}, {{0, 3, 0}, {10, 3, 0}});  // its floor is the arena's
         for (BaseCharacter* fighter :
              {static_cast<BaseCharacter*>(player), static_cast<BaseCharacter*>(npc)}) {
             PoolManager::I()->CacheCharacterData(fighter->CharacterId(), fighter->animInfo()->cacheData);
@@ -81,7 +83,16 @@ private:
     }
 };
 
-class SkillsContent : public ::testing::TestWithParam<size_t> {};
+class SkillsContent : public ::testing::TestWithParam<size_t> {
+protected:
+    // The ultimate state hears a skill's end message with this sound.
+    static int EndMessages() {
+        int count = 0;
+        for (const auto& r : engine::AudioRecorder::Current().records())
+            count += r.event == engine::AudioEvent::Play && r.clip.ends_with("fx_reload_ultimate") ? 1 : 0;
+        return count;
+    }
+};
 
 TEST_P(SkillsContent, TheNormalSpecialFiresAndDealsDamage) {
     SkillFight fight(GetParam());
@@ -94,6 +105,22 @@ TEST_P(SkillsContent, TheNormalSpecialFiresAndDealsDamage) {
     EXPECT_GT(fight.npc->TotalHits(), 0);
     EXPECT_LT(fight.npc->HP(), hp);
     EXPECT_FALSE(fight.player->isBulletReturn);
+    EXPECT_EQ(engine::Log::ErrorCount(), errors);
+}
+
+// Whatever its form, the ultimate runs through the real ultimate state to its end message.
+TEST_P(SkillsContent, TheUltimateReachesItsEndAndDealsDamage) {
+    SkillFight fight(GetParam());
+    SCOPED_TRACE(fight.player->animInfo()->animatorController);
+    ASSERT_NE(PoolManager::RootOf<BaseControlSkill>(fight.player->animInfo()->ultiMoveData), nullptr);
+    const std::int64_t errors = engine::Log::ErrorCount();
+    const int hp = fight.npc->HP();
+    const int reports = EndMessages();
+    EXPECT_TRUE(fight.Run(fight.player->ultimateSkillState.get(), 900));
+    EXPECT_EQ(EndMessages(), reports + 1);
+    fight.harness.RunFrames(60, kFrame);  // what is still in flight lands
+    EXPECT_LT(fight.npc->HP(), hp);
+    EXPECT_TRUE(fight.player->bodyTrans()->gameObject().activeSelf()) << "the owner is shown again";
     EXPECT_EQ(engine::Log::ErrorCount(), errors);
 }
 
