@@ -7,6 +7,7 @@
 
 #include "content/ArenaScenes.h"
 #include "content/ArenaSheet.h"
+#include "content/BattleScreen.h"
 #include "content/ContentText.h"
 #include "content/FighterAssets.h"
 #include "content/FighterSheet.h"
@@ -148,6 +149,12 @@ std::vector<GeneratedFile> BuildFighterContent(const std::filesystem::path& shee
     return out;
 }
 
+std::vector<GeneratedFile> BuildScreenContent(const std::filesystem::path& sheets) {
+    const std::string file = "BattleScreen.sheet";
+    const BattleScreenSheet sheet = ReadBattleScreenSheet((sheets / file).string(), file);
+    return {{"UI/Menu/BattleMenu.json", LayoutJson(BattleScreenTemplate(sheet))}};
+}
+
 std::vector<GeneratedFile> BuildArenaContent(const std::filesystem::path& sheets,
                                              const game::ConfigMap& arenas) {
     const std::string file = "Arenas.sheet";
@@ -178,8 +185,8 @@ std::vector<GeneratedFile> BuildArenaContent(const std::filesystem::path& sheets
 std::vector<GeneratedFile> BuildContent(const std::filesystem::path& sheets,
                                         const game::ConfigFighter& fighters, const game::ConfigMap& arenas) {
     std::vector<GeneratedFile> out = BuildFighterContent(sheets, fighters);
-    std::vector<GeneratedFile> scenes = BuildArenaContent(sheets, arenas);
-    out.insert(out.end(), std::make_move_iterator(scenes.begin()), std::make_move_iterator(scenes.end()));
+    for (std::vector<GeneratedFile> more : {BuildArenaContent(sheets, arenas), BuildScreenContent(sheets)})
+        out.insert(out.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     SortByPath(out);
     return out;
 }

@@ -33,10 +33,14 @@ struct GeneratedFile {
 std::vector<GeneratedFile> BuildFighterContent(const std::filesystem::path& sheets,
                                                const game::ConfigFighter& table);
 
+// The screens that repeat a part: UI/Menu/BattleMenu (its two fighter panels) from
+// BattleScreen.sheet (see BattleScreen.h).
+std::vector<GeneratedFile> BuildScreenContent(const std::filesystem::path& sheets);
+
 std::vector<GeneratedFile> BuildArenaContent(const std::filesystem::path& sheets,
                                              const game::ConfigMap& arenas);
 
-// Both of the above, in path order.
+// All of the above, in path order.
 std::vector<GeneratedFile> BuildContent(const std::filesystem::path& sheets,
                                         const game::ConfigFighter& fighters, const game::ConfigMap& arenas);
 

@@ -2,6 +2,7 @@
 
 #include "engine/res/RegisterComponent.h"
 #include "framework/ui/RegisterFrameworkUiComponents.h"
+#include "game/battle/RegisterFighterComponents.h"
 #include "game/data/GlobalInfo.h"
 
 namespace game {
@@ -9,6 +10,8 @@ namespace game {
 void RegisterGlobalInfoComponents() {
     static const bool registered = [] {
         brume::RegisterFrameworkUiComponents();
+        // The board carries the battle's touch controls with their skill-button displays.
+        RegisterFighterComponents();
         engine::RegisterComponent<GlobalInfo>("GlobalInfo");
         return true;
     }();
