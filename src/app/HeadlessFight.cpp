@@ -118,6 +118,10 @@ void HeadlessFight::Load() {
     checkpoints_.clear();
     knockedOut_ = 0;
     game::GlobalInfo::IsMultipDame = false;
+    // The fighters named on the command line fight at their base: the main menu's panels published
+    // the fractions of the fighters it showed.
+    game::GlobalInfo::PercentValueHP_P1 = game::GlobalInfo::PercentValueDMG_P1 = 0.0f;
+    game::GlobalInfo::PercentValueHP_P2 = game::GlobalInfo::PercentValueDMG_P2 = 0.0f;
 
     game::GameManager::P1FighterID = {setup_.p1};
     game::GameManager::P2FighterID = {setup_.p2};

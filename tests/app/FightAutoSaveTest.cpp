@@ -20,6 +20,10 @@ TEST(FightAutoSaveTest, TheSaveDuringAFightWritesOnlyAfterARecordChanged) {
     HeadlessFight fight(game.boot().runtime(), {1, 2, 0, 7});
     fight.Load();
     fight.Start();
+    // The main menu's opening changed the profile (the story ladder, the fighters it showed):
+    // written before the count.
+    brume::SaveGameManager::I()->Save(true, true, true);
+    writes = 0;
     // Eleven seconds: two periodic saves with nothing changed.
     for (int frame = 0; frame < 660; ++frame) ASSERT_TRUE(fight.Step());
     EXPECT_EQ(writes, 0);
