@@ -2,25 +2,17 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "app/GameBoot.h"
 #include "app/ScriptedInputDriver.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/DigestRegistry.h"
-#include "engine/scene/SceneObject.h"
-#include "framework/core/TranformExtensions.h"
+#include "framework/ui/CanvasManager.h"
 #include "game/battle/BaseCharacter.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/UpdatePosIndicatorArrow.h"
 #include "game/data/ConfigDataManager.h"
-#include "game/data/ConfigMap.h"
-#include "game/data/DailyRewardManager.h"
 #include "game/data/GameData.h"
 #include "game/data/GlobalInfo.h"
 #include "game/services/GameRemoteConfig.h"
 #include "game/shell/GameManager.h"
-#include "game/ui/battle/BattleInfo.h"
 #include "game/ui/battle/BattleMenu.h"
 
 namespace duel {
@@ -36,25 +28,10 @@ const game::ConfigFighterRecord& FighterRow(int id, const char* side) {
     return *row;
 }
 
-// What the battle screen's panel does to a fighter's energy when the fight is set up: half of it,
-// all of it while the player's full-energy reward runs, and the player's energy booster added.
-float StartingEnergyFactor(bool player) {
-    if (!player) return 0.5f;
-    if (game::GameData::I()->IsEnableRewardFullMP()) return 1.0f;
-    constexpr auto kEnergy = static_cast<std::int32_t>(game::BoosterType::MP);
-    if (!game::DailyRewardManager::I()->GetStatusBooster(kEnergy)) return 0.5f;
-    const auto& boosters = game::ConfigDataManager::configBooster;
-    const float amount =
-        boosters && kEnergy < boosters->rowCount() ? boosters->records[kEnergy].amountPercent : 0.0f;
-    return std::clamp(0.5f + amount, 0.0f, 1.0f);
-}
-
-void ShowIndicatorArrow(game::BaseCharacter& fighter) {
-    game::UpdatePosIndicatorArrow* arrow = fighter.IndicatorArrow.get();
-    engine::SceneObject* model = fighter.model();
-    if (arrow == nullptr || model == nullptr) return;
-    arrow->gameObject().SetActive(true);
-    arrow->SetTarget(brume::TranformExtensions::FindDeepChild(&model->transform(), "Character1_Hips"));
+// Asked without creating the screen.
+bool IsUp(const char* path) {
+    const brume::BaseUIMenu* screen = brume::CanvasManager::GetMenu(path, false);
+    return screen != nullptr && screen->gameObject().activeSelf();
 }
 
 }  // namespace
@@ -69,9 +46,6 @@ HeadlessFight::HeadlessFight(engine::Runtime& runtime, FightSetup setup) : runti
                        std::to_string(rows - 1));
     }
 }
-
-// A fight that stopped half-way still gives the profile its story arena back before the run saves.
-HeadlessFight::~HeadlessFight() { RestoreArena(); }
 
 void HeadlessFight::Tick() {
     runtime_.Tick(engine::FrameClock::kDefaultFrame);
@@ -116,84 +90,56 @@ void HeadlessFight::Load() {
     digest.RestartChain();
     digest.SetTracking(true);
     checkpoints_.clear();
-    knockedOut_ = 0;
-    game::GlobalInfo::IsMultipDame = false;
+    knockedOut_ = false;
+    koFrame_ = 0;
+    winner_ = 0;
     // The fighters named on the command line fight at their base: the main menu's panels published
     // the fractions of the fighters it showed.
     game::GlobalInfo::PercentValueHP_P1 = game::GlobalInfo::PercentValueDMG_P1 = 0.0f;
     game::GlobalInfo::PercentValueHP_P2 = game::GlobalInfo::PercentValueDMG_P2 = 0.0f;
 
+    // The fight is a plain one: no tutorial steps, and double damage at 30 s.
+    if (!game::GameData::I()->IsDoneTutorialBattle()) game::GameData::I()->SetIsDoneTutorialBattle(true);
+    // The main menu's way into a fight.
     game::GameManager::P1FighterID = {setup_.p1};
     game::GameManager::P2FighterID = {setup_.p2};
     game::GameManager::IndexSkinP2 = 0;
     game::GameManager::IndexSkinMaskP2 = 0;
     PlaceArena();
+    brume::CanvasManager::Push(game::GlobalInfo::UIPreBattle);
 
-    // The pre-battle screen's loading routine.
-    const double shownAt = runtime_.time().time();
-    auto arena = runtime_.scenes().LoadSceneAsync(game::ArenaSceneBuildIndex(setup_.arena),
-                                                  engine::LoadSceneMode::Additive);
-    RunUntil([&] { return arena->isDone(); }, kLoadLimitFrames, "the arena scene's load");
-    if (arena->failed())
-        throw RunError("the scene of arena " + std::to_string(setup_.arena) + " does not load");
-    if (game::GameManager* manager = engine::FindObjectOfType<game::GameManager>()) {
-        if (engine::Camera* camera = manager->MenuCamera.get()) camera->SetEnabled(false);
-    }
-    RunFor(0.25);
+    // The pre-battle screen closes when it has pushed the battle screen, or gone back to the menu.
+    RunUntil([] { return !IsUp(game::GlobalInfo::UIPreBattle); }, kLoadLimitFrames,
+             "the pre-battle screen's load");
     game::BattleManager* battle = game::BattleManager::Find();
-    if (battle == nullptr)
-        throw RunError("the scene of arena " + std::to_string(setup_.arena) + " has no battle");
-    const engine::RoutineHandle load = game::GameManager::I()->StartCoroutine(battle->LoadBattle());
-    RunUntil([&] { return load.isDone(); }, kLoadLimitFrames, "the battle's load");
+    if (!IsUp(game::GlobalInfo::UIBattleMenu) || battle == nullptr)
+        throw RunError("the arena or the battle did not load (see the log)");
     player_ = battle->PlayerCharacter.get();
     opponent_ = battle->EnemyCharacter.get();
-    if (!player_ || !opponent_ || player_->stateID() != game::StateID::IdleStateID) {
-        throw RunError("the battle did not load (see the log)");
-    }
-    // The screen stays up a second at least, then hands over to the battle screen.
-    RunFor(std::max(0.0, shownAt + 1.0 - runtime_.time().time()));
-    RunFor(0.25);
+    if (!player_ || !opponent_) throw RunError("the battle did not load (see the log)");
 }
 
-// The battle screen's panels: the starting energy, then the reports; a health report of 0 ends
-// the fight.
-void HeadlessFight::InstallPanels() {
-    game::BattleManager* battle = game::BattleManager::Find();
-    for (const int side : {1, 2}) {
-        game::BaseCharacter* fighter = side == 1 ? player() : opponent();
-        fighter->SetMP(fighter->MP() * StartingEnergyFactor(side == 1));
-        engine::SceneObject* holder =
-            engine::SceneObject::Create(side == 1 ? "PanelP1" : "PanelP2", &battle->gameObject());
-        auto* panel = holder->AddComponent<game::BattleInfo>();
-        panel->UpdateHP = [this, side](float fraction) {
-            if (fraction > 0.0f || knockedOut_ != 0) return;
-            knockedOut_ = side;
-            game::BattleMenu::EventUpdateEndBattle.Invoke();
-        };
-        fighter->SetBattleInfo(panel);
-    }
-}
-
-// The battle screen's start: the markers over the fighters when both are the same character, then
-// the fighters let go.
-void HeadlessFight::Release() {
-    if (player()->CharacterId() == opponent()->CharacterId()) {
-        for (game::BaseCharacter* fighter : {player(), opponent()}) ShowIndicatorArrow(*fighter);
-    }
-    player()->SetIsPause(false);
-    opponent()->SetIsPause(false);
+void HeadlessFight::OnEndBattle() {
+    if (!knockedOut_) koFrame_ = frame_ + 1;  // raised inside the frame being stepped
+    knockedOut_ = true;
 }
 
 void HeadlessFight::Start() {
-    InstallPanels();
-    RunFor(0.5);
-    Release();
+    game::BattleMenu::EventUpdateEndBattle.Add(this, [this] { OnEndBattle(); });
+    pushed_ = brume::CanvasManager::EventOnMenuPushed.Subscribe([this](brume::BaseUIMenu* screen) {
+        if (winner_ != 0 || screen == nullptr) return;
+        if (screen->UIIdentifier == game::GlobalInfo::UIWinPopup) winner_ = 1;
+        if (screen->UIIdentifier == game::GlobalInfo::UILosePopup) winner_ = 2;
+    });
+    // The battle screen's start sequence: READY, FIGHT, then the fighters are let go.
+    RunUntil([this] { return !player()->isPause() && !opponent()->isPause(); }, kLoadLimitFrames,
+             "the battle screen's start");
     driver_ = std::make_unique<ScriptedInputDriver>(*player(), *opponent());
     frame_ = 0;
 }
 
 bool HeadlessFight::Step() {
-    if (knockedOut_ != 0) return false;
+    if (winner_ != 0) return false;
     if (frame_ >= setup_.timeLimitFrames) {
         throw RunError(fmt::format(
             "no knock-out after {:g} minutes of game time ({} vs {} in arena {}, seed {})",
@@ -202,17 +148,13 @@ bool HeadlessFight::Step() {
     driver_->Step();
     Tick();
     ++frame_;
-    if (frame_ == kDoubleDamageFrame && knockedOut_ == 0 && !game::GlobalInfo::IsMultipDame) {
-        game::GlobalInfo::IsMultipDame = true;
-        game::BattleMenu::EventUpdateX2Damge.Invoke();
-    }
-    return knockedOut_ == 0;
+    return winner_ == 0;
 }
 
 FightResult HeadlessFight::Result() const {
     FightResult result;
-    result.winner = knockedOut_ == 1 ? 2 : 1;
-    result.koFrame = frame_;
+    result.winner = winner_;
+    result.koFrame = koFrame_;
     result.hash = engine::DigestRegistry::Current().chain();
     result.checkpoints = checkpoints_;
     return result;
@@ -229,12 +171,24 @@ FightResult HeadlessFight::Run(const std::function<void(int frame)>& afterFrame)
 
 void HeadlessFight::Unload() {
     engine::DigestRegistry::Current().SetTracking(false);
-    game::BattleManager* battle = game::BattleManager::Find();
-    if (battle != nullptr) {
-        const engine::RoutineHandle unload = game::GameManager::I()->StartCoroutine(battle->UnloadBattle());
-        RunUntil([&] { return unload.isDone(); }, kLoadLimitFrames, "the battle's unload");
+    game::BattleMenu::EventUpdateEndBattle.Remove(this);
+    brume::CanvasManager::EventOnMenuPushed.Unsubscribe(pushed_);
+    pushed_ = {};
+    // The result popups' way out: the end report, the battle's unload, the main menu.
+    if (game::BattleManager::Find() != nullptr) {
+        game::GlobalInfo::ChangeScence(game::GlobalInfo::UIChooseFighterMenu);
+        brume::CanvasManager::PopAllLayer(brume::eUILayer::Popup);
+        RunUntil([] { return game::BattleManager::Find() == nullptr; }, kLoadLimitFrames,
+                 "the battle's unload");
+        RunFor(0.1);
     }
-    game::GlobalInfo::IsMultipDame = false;
+    RestoreArena();
+}
+
+// A fight that stopped half-way still gives the profile its story arena back before the run saves.
+HeadlessFight::~HeadlessFight() {
+    game::BattleMenu::EventUpdateEndBattle.Remove(this);
+    brume::CanvasManager::EventOnMenuPushed.Unsubscribe(pushed_);
     RestoreArena();
 }
 

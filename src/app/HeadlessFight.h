@@ -1,10 +1,10 @@
 #pragma once
-// One fight in a booted game, played as the pre-battle and battle screens will play it: the fighter
-// slots filled, the arena scene loaded additively, the menu camera off, the battle manager's load
-// run to its end; then the panels' starting energy, the fighters released, double damage 30 s and
-// one frame after the start, the fight over when a fighter's health reaches 0. The player's side is
-// driven through the touch controls by the scripted-input driver, the opponent by the game's own
-// computer opponent.
+// One fight in a booted game, played through the game's own screens: the battle tutorial marked
+// done, the fighter slots filled as the main menu fills them and the pre-battle screen pushed, which
+// loads the arena and the battle and hands over to the battle screen; its start sequence releases
+// the fighters, its timer brings double damage 30 s after FIGHT, and the fight ends when its
+// knock-out pushes the win or the lose popup. The player's side is driven through the touch
+// controls by the scripted-input driver, the opponent by the game's own computer opponent.
 //
 //   HeadlessFight fight(boot.runtime(), {.p1 = 1, .p2 = 2, .arena = 0, .seed = 7});
 //   fight.Load();
@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/rt/MulticastDelegate.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Runtime.h"
 #include "game/battle/BaseCharacter.h"
@@ -50,8 +51,9 @@ struct FightResult {
 class HeadlessFight {
 public:
     static constexpr int kCheckpointEvery = 60;
-    // Double damage comes 30 seconds and one frame after the fight starts.
-    static constexpr int kDoubleDamageFrame = 30 * 60 + 1;
+    // The battle screen's double damage comes 30 seconds of game time after FIGHT, at the end of
+    // that frame.
+    static constexpr int kDoubleDamageFrame = 30 * 60;
 
     // Checks the fighters and the arena against the tables; throws RunError with the one-line
     // reason when one is not there.
@@ -60,17 +62,19 @@ public:
     HeadlessFight(const HeadlessFight&) = delete;
     HeadlessFight& operator=(const HeadlessFight&) = delete;
 
-    // Loads the arena and the battle; throws RunError when they do not load.
+    // Pushes the pre-battle screen and runs until it has handed over to the battle screen; throws
+    // RunError when the arena or the battle does not load.
     void Load();
     // Starts the fight and runs it to the knock-out, calling `afterFrame` after every frame of it;
     // throws RunError when the setup's time limit passes without one.
     FightResult Run(const std::function<void(int frame)>& afterFrame = {});
-    // The same in pieces: the start (the panels, the battle screen's wait, the release), then one
-    // frame of the fight per Step until it answers false (knocked out), then the result.
+    // The same in pieces: the battle screen's start sequence up to the release, then one frame of
+    // the fight per Step until it answers false (the result popup pushed), then the result.
     void Start();
     bool Step();
     FightResult Result() const;
-    // Leaves the fight as the result screens do: the battle is unloaded and the arena scene gone.
+    // Leaves the fight as the result popups do: back to the main menu, the battle unloaded and the
+    // arena scene gone.
     void Unload();
 
     game::BaseCharacter* player() const { return player_.get(); }
@@ -84,8 +88,7 @@ private:
     void RunUntil(const std::function<bool()>& done, int limitFrames, const char* what);
     void PlaceArena();
     void RestoreArena();
-    void InstallPanels();
-    void Release();
+    void OnEndBattle();
 
     engine::Runtime& runtime_;
     FightSetup setup_;
@@ -95,8 +98,11 @@ private:
     engine::Ref<game::BaseCharacter> player_;
     engine::Ref<game::BaseCharacter> opponent_;
     std::unique_ptr<ScriptedInputDriver> driver_;
-    int frame_ = 0;       // frames of the fight so far
-    int knockedOut_ = 0;  // the side whose health reached 0 first
+    int frame_ = 0;            // frames of the fight so far
+    bool knockedOut_ = false;  // the battle screen's end event came
+    int koFrame_ = 0;
+    int winner_ = 0;  // set by the result popup's push
+    engine::SubscriptionToken pushed_;
     std::vector<std::uint64_t> checkpoints_;
 };
 

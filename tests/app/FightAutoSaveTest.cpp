@@ -17,12 +17,12 @@ TEST(FightAutoSaveTest, TheSaveDuringAFightWritesOnlyAfterARecordChanged) {
     brume::SaveGameManager::SetStepObserver([&](std::string_view step) {
         if (step == "written") ++writes;
     });
+    game::GameData::I()->AddMatchCount();  // not the first match: a fight long enough for three saves
     HeadlessFight fight(game.boot().runtime(), {1, 2, 0, 7});
     fight.Load();
     fight.Start();
-    // The main menu's opening changed the profile (the story ladder, the fighters it showed):
-    // written before the count.
-    brume::SaveGameManager::I()->Save(true, true, true);
+    // The pre-battle screen's match count goes out with the first periodic save.
+    for (int frame = 0; frame < 330; ++frame) ASSERT_TRUE(fight.Step());
     writes = 0;
     // Eleven seconds: two periodic saves with nothing changed.
     for (int frame = 0; frame < 660; ++frame) ASSERT_TRUE(fight.Step());

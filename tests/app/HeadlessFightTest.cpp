@@ -1,10 +1,12 @@
-// The fight as the pre-battle and battle screens set it up: fighters idle and paused on the spawn
-// points after the load, half energy and released at the start, the markers for a mirror match,
-// double damage 30 seconds and one frame in, the arena left behind after the unload.
+// The fight through the pre-battle and battle screens: fighters idle, paused and at half energy
+// once the battle screen is up, released by its start, the markers for a mirror match, double
+// damage 30 seconds after FIGHT, the result popup at the end and the arena left behind after the
+// unload.
 
 #include <gtest/gtest.h>
 
 #include "app/BootedFight.h"
+#include "framework/ui/CanvasManager.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/MapInfo.h"
 #include "game/battle/UpdatePosIndicatorArrow.h"
@@ -17,17 +19,19 @@ namespace {
 
 TEST(HeadlessFightTest, StartsAsTheBattleScreenDoesAndSwitchesOnDoubleDamageAfterThirtySeconds) {
     BootedGame game(7);
+    game::GameData::I()->AddMatchCount();  // not the first match: the opponent at full health
     HeadlessFight fight(game.boot().runtime(), {1, 2, 0, 7});
     fight.Load();
+    EXPECT_TRUE(game::GameData::I()->IsDoneTutorialBattle());
+    EXPECT_EQ(game::GameData::I()->GetMatchCount(), 2);
     for (game::BaseCharacter* fighter : {fight.player(), fight.opponent()}) {
         EXPECT_TRUE(fighter->isPause());
         EXPECT_EQ(fighter->stateID(), game::StateID::IdleStateID);
-        EXPECT_EQ(fighter->MP(), fighter->maxMP());
+        EXPECT_EQ(fighter->MP(), fighter->maxMP() * 0.5f);
     }
     fight.Start();
     for (game::BaseCharacter* fighter : {fight.player(), fight.opponent()}) {
         EXPECT_FALSE(fighter->isPause());
-        EXPECT_EQ(fighter->MP(), fighter->maxMP() * 0.5f);
         EXPECT_FALSE(fighter->IndicatorArrow->gameObject().activeSelf());  // two characters
     }
     const game::MapInfo* map = game::BattleManager::Find()->CurrentMap();
@@ -40,10 +44,12 @@ TEST(HeadlessFightTest, StartsAsTheBattleScreenDoesAndSwitchesOnDoubleDamageAfte
 
     while (fight.Step()) {
     }
+    EXPECT_NE(brume::CanvasManager::IsSpecificUIShown(game::GlobalInfo::UIWinPopup), nullptr);
     fight.Unload();
+    EXPECT_NE(brume::CanvasManager::IsSpecificUIShown(game::GlobalInfo::UIChooseFighterMenu), nullptr);
     EXPECT_EQ(game::BattleManager::Find(), nullptr);
     EXPECT_EQ(game.boot().runtime().scenes().GetSceneByBuildIndex(game::ArenaSceneBuildIndex(0)), nullptr);
-    EXPECT_FALSE(game::GlobalInfo::IsMultipDame);
+    EXPECT_TRUE(game::GlobalInfo::IsMultipDame);  // the next battle screen's opening clears it
 }
 
 TEST(HeadlessFightTest, AMirrorMatchShowsAMarkerOverEachFightersHips) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -30,6 +31,9 @@ inline std::string_view BoolText(bool value) { return value ? "True" : "False"; 
 // ASCII-only casing: bytes outside 'a'..'z' / 'A'..'Z' (including UTF-8 sequences) pass unchanged.
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
+
+// Splits at every `separator`; empty items stay, so "a;;b" gives three items and "" gives one.
+std::vector<std::string> SplitAll(std::string_view text, char separator);
 
 // Whole-text parsing. Leading and trailing blanks (space, tab, line breaks) and one leading sign are
 // allowed; anything else (empty text, stray characters, a value out of range) gives nullopt.

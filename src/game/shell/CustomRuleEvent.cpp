@@ -10,18 +10,6 @@
 namespace game {
 namespace {
 
-// Splits at every ";"; empty items stay, so "a;;b" gives three items.
-std::vector<std::string> SplitValues(const std::string& text) {
-    std::vector<std::string> items;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(';', start);
-        items.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) return items;
-        start = end + 1;
-    }
-}
-
 bool IsInterval(CustomRuleEvent::eCompareType type) {
     return type == CustomRuleEvent::eCompareType::Inside || type == CustomRuleEvent::eCompareType::Outside;
 }
@@ -57,7 +45,7 @@ bool CustomRuleEvent::Build() {
     if (comparisonMethod.empty()) return false;
     compareType = ParseCompareType(comparisonMethod);
     if (compareType == eCompareType::None) return false;
-    stringValueList = SplitValues(paramValue);
+    stringValueList = engine::SplitAll(paramValue, ';');
     if (compareType != eCompareType::Equal) {
         intValueList.clear();
         for (const std::string& item : stringValueList) {

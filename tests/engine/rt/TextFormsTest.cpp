@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/rt/TextForms.h"
 
@@ -85,6 +87,13 @@ TEST(TextFormsTest, BoolsAndAsciiCasing) {
     // Only ASCII letters change: the Turkish dotted capital and other UTF-8 bytes pass unchanged.
     EXPECT_EQ(ToUpper("item_id-\xC4\xB0z"), "ITEM_ID-\xC4\xB0Z");
     EXPECT_EQ(ToLower("ID \xC3\x89T\xC3\x89"), "id \xC3\x89t\xC3\x89");
+}
+
+TEST(TextFormsTest, SplitKeepsEmptyItems) {
+    using Items = std::vector<std::string>;
+    EXPECT_EQ(SplitAll("a;;b", ';'), (Items{"a", "", "b"}));
+    EXPECT_EQ(SplitAll("", ';'), (Items{""}));
+    EXPECT_EQ(SplitAll(";a;", ';'), (Items{"", "a", ""}));
 }
 
 TEST(TextFormsTest, ParsesWholeInvariantNumbersOnly) {

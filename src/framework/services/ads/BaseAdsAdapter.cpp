@@ -27,17 +27,6 @@ constexpr std::array<AdsType, 5> kBuildOrder{AdsType::RewardedVideo, AdsType::Of
                                              AdsType::Interstitial, AdsType::Banner,
                                              AdsType::InterstitialRewardedVideo};
 
-std::vector<std::string> Split(const std::string& text) {
-    std::vector<std::string> items;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(';', start);
-        items.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) return items;
-        start = end + 1;
-    }
-}
-
 const std::string& IdsOf(const BaseAdapterConfig::PlatformConfig& platform, AdsType type) {
     switch (type) {
         case AdsType::Banner:
@@ -155,8 +144,8 @@ void BaseAdsAdapter::UpdateDownloadList() {
     std::array<std::vector<std::string>, kKinds> ids;
     std::array<std::vector<std::string>, kKinds> placements;
     for (const AdsType type : kBuildOrder) {
-        ids[Slot(type)] = Split(IdsOf(platform, type));
-        placements[Slot(type)] = Split(PlacementsOf(platform, type));
+        ids[Slot(type)] = engine::SplitAll(IdsOf(platform, type), ';');
+        placements[Slot(type)] = engine::SplitAll(PlacementsOf(platform, type), ';');
     }
     auto add = [this](AdsType type, const std::string& id) {
         HandlerPtr unit = CreateAdHandler(type, id);

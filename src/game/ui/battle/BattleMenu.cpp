@@ -42,11 +42,6 @@ namespace {
 
 constexpr const char* kArrowTarget = "Character1_Hips";
 
-// The arena's manager, or null; never made here (it belongs to the arena scene).
-BattleManager* LoadedBattleManager() {
-    return BattleManager::IsInstanceValid() ? BattleManager::I() : engine::FindObjectOfType<BattleManager>();
-}
-
 // The fighter is in that skill's state, and the skill has not ended yet. A fighter that has left the
 // state without the skill's end, or that died in it (a dead fighter's state never changes again),
 // counts as ended too, so the knock-out never waits on a skill that will not report.
@@ -61,7 +56,7 @@ bool RunsSkill(const BaseCharacter* fighter, StateID state) {
 // ---- creation and subscriptions -----------------------------------------------------------------
 
 void BattleMenu::Awake() {
-    battleManager = LoadedBattleManager();
+    battleManager = BattleManager::Find();
     globalInfo = GlobalInfo::I();
     audioManager = AudioManager::I();
     inputRig = globalInfo->GameInputController;
@@ -99,7 +94,7 @@ void BattleMenu::OnDisable() {
 // ---- opening ------------------------------------------------------------------------------------
 
 void BattleMenu::Init(const brume::InitParams& /*initParams*/) {
-    battleManager = LoadedBattleManager();
+    battleManager = BattleManager::Find();
     for (const auto* banner : {&READY_Anim, &FIGHT_Anim, &KO_Anim, &X2DamgeObj}) ShowBanner(*banner, false);
     GlobalInfo::IsMultipDame = false;
     if (engine::CanvasGroup* holder = Holder.get()) {

@@ -8,6 +8,7 @@
 #include "game/ui/battle/BattleMenu.h"
 #include "game/ui/battle/LosePopup.h"
 #include "game/ui/battle/PausePopup.h"
+#include "game/ui/battle/PreBattle.h"
 #include "game/ui/battle/TutorialBattleMenu.h"
 #include "game/ui/battle/WinPopup.h"
 
@@ -19,6 +20,7 @@ void RegisterBattleScreens() {
         engine::RegisterComponent<BattleInfo, brume::BaseUIComp>("BattleInfo");
         engine::RegisterComponent<BannerAnim, brume::BaseUIComp>("BannerAnim");
         engine::RegisterComponent<BattleMenu, brume::BaseUIMenu>("BattleMenu");
+        engine::RegisterComponent<PreBattle, brume::BaseUIMenu>("PreBattle");
         engine::RegisterComponent<TutorialBattleMenu, brume::BaseUIMenu>("TutorialBattleMenu");
         engine::RegisterComponent<PausePopup, brume::BaseUIMenu>("PausePopup");
         engine::RegisterComponent<WinPopup, brume::BaseUIMenu>("WinPopup");
