@@ -356,6 +356,9 @@ public:
     // Without either, nothing. The fade runs on unscaled time, so it also plays while time stands.
     void AnimFadePopup(engine::CanvasGroup* canvasGroup, bool isDisablePopup, std::function<void()> action,
                        bool isSlowTimeScale = false);
+    // Cancels a slow-time ease still under way, so that it cannot stop the game's time after the
+    // caller has set the time scale back to 1.
+    void StopSlowTimeScale();
 
     // --- Offer checks of the main menu (counters are the caller's visit counts) ----------------------
     // An offer popup they open gets no continuation, so `action` does not run then.

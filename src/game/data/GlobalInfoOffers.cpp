@@ -63,6 +63,8 @@ void GlobalInfo::AnimFadePopup(engine::CanvasGroup* canvasGroup, bool isDisableP
     slow.OnComplete([this] { engine::Time::SetTimeScale(mSlowTimeValue); });
 }
 
+void GlobalInfo::StopSlowTimeScale() { engine::KillTweens(*this); }
+
 void GlobalInfo::CheckRemoveAds(std::function<void()> action) {
     if (IsShowRemoveAds && !AdsRemoved()) {
         IsShowRemoveAds = false;

@@ -28,6 +28,8 @@ void ExpectScreen(const char* path, bool fades) {
     EXPECT_EQ(screen->UILayer(), brume::eUILayer::Popup);
     if constexpr (requires { screen->canvasGroup; }) {
         EXPECT_EQ(screen->canvasGroup.get() != nullptr, fades);
+    } else if constexpr (requires { screen->Holder; }) {
+        EXPECT_EQ(screen->Holder.get() != nullptr, fades);
     }
     screen->Pop();
 }
@@ -39,10 +41,10 @@ TEST(GlobalInfoContent, EveryScreenItOpensLoadsWithItsReferencesSet) {
     ExpectScreen<RemoveAdsLimitPopup>("Popup/RemoveAdsLimitPopup", true);
     ExpectScreen<IAPPackPopup>("Popup/IAPPackPopup", true);
     ExpectScreen<BattlePassPremiumPopup>("Popup/BattlePassPremiumPopup", true);
-    ExpectScreen<WinPopup>("Popup/WinPopup", false);
-    ExpectScreen<LosePopup>("Popup/LosePopup", false);
+    ExpectScreen<WinPopup>("Popup/WinPopup", true);
+    ExpectScreen<LosePopup>("Popup/LosePopup", true);
     EXPECT_NE(
-        dynamic_cast<RewardPopup*>(brume::CanvasManager::GetMenu("Popup/RewardPopup"))->btnContinue.get(),
+        dynamic_cast<RewardPopup*>(brume::CanvasManager::GetMenu("Popup/RewardPopup"))->ContinueButton.get(),
         nullptr);
 }
 

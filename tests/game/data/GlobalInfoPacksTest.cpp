@@ -134,7 +134,7 @@ TEST_F(GlobalInfoPacksTest, AContinuePressedTwiceOnOnePopupMovesTheChainOnOnce) 
     Claim();
     ASSERT_EQ(ShownRewardText(), "DICE 5");
     RewardPopup* popup = World::ShownReward();
-    popup->OnContinue();
+    popup->Continue();
     popup->HandleSafeChoice();  // the back key during the fade-out
     world.harness().RunFrames(30);
     EXPECT_EQ(ShownRewardText(), "GOLD 300");

@@ -156,8 +156,8 @@ public:
     void ContinueReward() {
         RewardPopup* popup = ShownReward();
         ASSERT_NE(popup, nullptr) << "no reward popup is open";
-        ASSERT_NE(popup->btnContinue.get(), nullptr);
-        engine::Ui::Tap(*popup->btnContinue);
+        ASSERT_NE(popup->ContinueButton.get(), nullptr);
+        engine::Ui::Tap(*popup->ContinueButton);
         harness_.RunFrames(30);
     }
 

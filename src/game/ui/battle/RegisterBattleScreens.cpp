@@ -4,8 +4,10 @@
 #include "framework/ui/BaseUIMenu.h"
 #include "framework/ui/RegisterFrameworkUiComponents.h"
 #include "game/ui/battle/BannerAnim.h"
+#include "game/ui/battle/BattleBoostPopup.h"
 #include "game/ui/battle/BattleInfo.h"
 #include "game/ui/battle/BattleMenu.h"
+#include "game/ui/battle/DoneTutorialBattlePopup.h"
 #include "game/ui/battle/LosePopup.h"
 #include "game/ui/battle/PausePopup.h"
 #include "game/ui/battle/PreBattle.h"
@@ -25,6 +27,9 @@ void RegisterBattleScreens() {
         engine::RegisterComponent<PausePopup, brume::BaseUIMenu>("PausePopup");
         engine::RegisterComponent<WinPopup, brume::BaseUIMenu>("WinPopup");
         engine::RegisterComponent<LosePopup, brume::BaseUIMenu>("LosePopup");
+        engine::RegisterComponent<DoneTutorialBattlePopup, brume::BaseUIMenu>("DoneTutorialBattlePopup");
+        engine::RegisterComponent<RewardDamgePopup, brume::BaseUIMenu>("RewardDamgePopup");
+        engine::RegisterComponent<RewardFullEnergyPopup, brume::BaseUIMenu>("RewardFullEnergyPopup");
         return true;
     }();
     (void)registered;

@@ -4,7 +4,11 @@
 #include "framework/ui/BaseUIMenu.h"
 #include "framework/ui/RegisterFrameworkUiComponents.h"
 #include "game/ui/events/BattlePassPremiumPopup.h"
+#include "game/ui/events/PassRewardItem.h"
+#include "game/ui/events/RandomRewardItem.h"
+#include "game/ui/events/RewardItems.h"
 #include "game/ui/events/RewardPopup.h"
+#include "game/ui/events/TournamentMenu.h"
 
 namespace game {
 
@@ -12,6 +16,10 @@ void RegisterEventScreens() {
     static const bool registered = [] {
         brume::RegisterFrameworkUiComponents();
         engine::RegisterComponent<RewardPopup, brume::BaseUIMenu>("RewardPopup");
+        engine::RegisterComponent<RewardItems, brume::BaseUIComp>("RewardItems");
+        engine::RegisterComponent<RandomRewardItem, brume::BaseUIComp>("RandomRewardItem");
+        engine::RegisterComponent<PassRewardItem, brume::BaseUIComp>("PassRewardItem");
+        engine::RegisterComponent<TournamentMenu, brume::BaseUIMenu>("TournamentMenu");
         engine::RegisterComponent<BattlePassPremiumPopup, brume::BaseUIMenu>("BattlePassPremiumPopup");
         return true;
     }();

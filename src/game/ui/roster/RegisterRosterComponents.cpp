@@ -13,7 +13,9 @@
 #include "game/ui/roster/PassedItem.h"
 #include "game/ui/roster/RemoveAdsLimitPopup.h"
 #include "game/ui/roster/RemoveAdsPopup.h"
+#include "game/ui/roster/RewardFighterItem.h"
 #include "game/ui/roster/StatFighterItems.h"
+#include "game/ui/roster/UnlockAdsFighterPopup.h"
 
 namespace game {
 
@@ -30,6 +32,8 @@ void RegisterRosterComponents() {
         engine::RegisterComponent<RemoveAdsPopup, brume::BaseUIMenu>("RemoveAdsPopup");
         engine::RegisterComponent<RemoveAdsLimitPopup, brume::BaseUIMenu>("RemoveAdsLimitPopup");
         engine::RegisterComponent<IAPPackPopup, brume::BaseUIMenu>("IAPPackPopup");
+        engine::RegisterComponent<UnlockAdsFighterPopup, brume::BaseUIMenu>("UnlockAdsFighterPopup");
+        engine::RegisterComponent<RewardFighterItem, brume::BaseUIComp>("RewardFighterItem");
         brume::ButtonEventRotateObj::SetPreviewLookup([](bool isFighterP1) -> engine::Component* {
             return (isFighterP1 ? ChooseFighterMenu::FighterAnimP1 : ChooseFighterMenu::FighterAnimP2).get();
         });
