@@ -2,6 +2,7 @@
 
 #include "engine/ui/Ui.h"
 #include "game/data/DailyRewardManager.h"
+#include "game/ui/roster/BoosterPopup.h"
 #include "game/ui/roster/ChooseFighterMenu.h"
 #include "game/ui/roster/RosterWorld.h"
 
@@ -128,9 +129,13 @@ TEST(ChooseFighterMenu, FightGoesToThePreBattleScreenAndTheBoosterPopupOnlyAfter
         const bool booster =
             std::find(opened.begin(), opened.end(), GlobalInfo::UIBoosterPopup) != opened.end();
         EXPECT_EQ(booster, matches > 0) << matches << " matches";
+        if (auto* popup = dynamic_cast<BoosterPopup*>(world.Shown(GlobalInfo::UIBoosterPopup))) {
+            engine::Ui::Tap(*popup->FightButton);  // the fight starts from the popup
+            world.harness().RunFrames(120);
+            EXPECT_FALSE(popup->gameObject().activeSelf());
+        }
+        EXPECT_FALSE(menu->gameObject().activeSelf()) << "the menu hands over to the pre-battle screen";
         if (matches == 0) {
-            // The menu hands over to the pre-battle screen and closes.
-            EXPECT_FALSE(menu->gameObject().activeSelf());
             EXPECT_EQ(GameManager::P1FighterID[0], 1);
         }
     }
