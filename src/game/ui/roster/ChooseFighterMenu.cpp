@@ -84,15 +84,18 @@ void ChooseFighterMenu::Awake() {
     if (StatFighterItems* area = AreaP2.get()) area->SetData(FighterAnimP2.get());
     GlobalInfo::AddRewardFighter();
     BindButtons();
-    // The profile's timed watchers run on the game manager, so they outlive this screen.
-    GameManager* host = GameManager::I();
+    // The profile's timed watchers run on the game manager, so they outlive this screen. The game
+    // scene holds it; a manager made here would run the whole start-up again.
+    GameManager* host = GameManager::Find();
     GameData& profile = *GameData::I();
     if (GameRemoteConfig::I()->ShowIAP_Ads) {
-        host->StartCoroutine(profile.CheckStatusRemoveAdsLimit());
+        if (host) host->StartCoroutine(profile.CheckStatusRemoveAdsLimit());
         GlobalInfo::CheckShowAdsRemoveAdsLimit(false);
     }
-    host->StartCoroutine(profile.CheckDurationRewardDamge());
-    host->StartCoroutine(profile.CheckDurationRewardFullMP());
+    if (host) {
+        host->StartCoroutine(profile.CheckDurationRewardDamge());
+        host->StartCoroutine(profile.CheckDurationRewardFullMP());
+    }
     GlobalInfo::CheckAllSkinPack();
     if (engine::SceneObject* cheat = AreaCheat.get()) engine::SceneObject::Destroy(cheat);
     AddAutoTrackers();
@@ -526,7 +529,9 @@ void ChooseFighterMenu::Tournament() {
 
 void ChooseFighterMenu::UpdateRemoveAds() {
     if (GameRemoteConfig::I()->ShowIAP_Ads) return;
-    ShowParent(RemoveAdsButton, !GameAds::I()->IsAdsRemoved());
+    // Asked without making the advertising service: it is the game scene's, set up at start.
+    const brume::AdsManager* ads = GameAds::Find();
+    ShowParent(RemoveAdsButton, ads == nullptr || !ads->IsAdsRemoved());
 }
 
 void ChooseFighterMenu::UpdateDailyTask() {
