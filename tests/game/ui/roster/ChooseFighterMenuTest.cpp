@@ -160,3 +160,22 @@ TEST(ChooseFighterMenu, CreationStartsTheWatchersAndFillsTheLadder) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(ChooseFighterMenu, TheLimitedRemoveAdsOfferOpensOnTheFirstVisitOnceItsAdFreeFightsAreOver) {
+    for (int adFreeFights : {0, 2}) {
+        roster_world::RosterWorld world;
+        GameRemoteConfig::I()->ShowIAP_Ads = true;
+        world.profile().SetIsActiveRemoveAdsLimit(true);
+        world.profile().SetCounterShowAdsRemoveAdsLimit(adFreeFights);
+        world.Open();
+        const bool shown = world.Shown(GlobalInfo::UIRemoveAdsLimitPopup) != nullptr;
+        EXPECT_EQ(shown, adFreeFights == 0) << adFreeFights << " ad-free fights left";
+        EXPECT_EQ(world.profile().IsRemoveAdsLimit(), adFreeFights > 0);
+    }
+}
+
+}  // namespace
+}  // namespace game
