@@ -190,16 +190,16 @@ private:
         }
     }
 
-    // The win popup's claim when it offers a fighter, else the back key, which every popup around
-    // a fight takes as its decline (no thanks, close).
+    // On the top screen: the win popup's claim when it offers a fighter, the tutorial's continue,
+    // else the back key, which every other popup around a fight takes as its plain choice (no
+    // thanks, continue, close).
     void TakePlainChoice() {
-        if (auto* win = Shown<game::WinPopup>(game::GlobalInfo::UIWinPopup)) {
-            if (Visible(win->ClaimButton)) {
-                engine::Ui::Tap(*win->ClaimButton);
-                return;
-            }
+        brume::BaseUIMenu* top = brume::CanvasManager::GetCurrentMenu();
+        if (auto* win = dynamic_cast<game::WinPopup*>(top); win && Visible(win->ClaimButton)) {
+            engine::Ui::Tap(*win->ClaimButton);
+            return;
         }
-        if (auto* done = Shown<game::DoneTutorialBattlePopup>(game::GlobalInfo::UIDoneTutorialBattlePopup)) {
+        if (auto* done = dynamic_cast<game::DoneTutorialBattlePopup*>(top)) {
             if (Visible(done->ContinueButton)) engine::Ui::Tap(*done->ContinueButton);
             return;
         }
