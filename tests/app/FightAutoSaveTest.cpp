@@ -7,18 +7,21 @@
 #include "app/BootedFight.h"
 #include "framework/core/SaveGameManager.h"
 #include "game/data/GameData.h"
+#include "game/data/GlobalInfo.h"
 
 namespace duel::testing {
 namespace {
 
 TEST(FightAutoSaveTest, TheSaveDuringAFightWritesOnlyAfterARecordChanged) {
-    BootedGame game(7);
+    BootedGame game(1);
     int writes = 0;
     brume::SaveGameManager::SetStepObserver([&](std::string_view step) {
         if (step == "written") ++writes;
     });
     game::GameData::I()->AddMatchCount();  // not the first match: a fight long enough for three saves
-    HeadlessFight fight(game.boot().runtime(), {1, 2, 0, 7});
+    // The player's ultimates would count today's ultimate task, a change of its own.
+    game::GlobalInfo::ConfigTask.clear();
+    HeadlessFight fight(game.boot().runtime(), {5, 6, 0, 1});  // a fight that lasts over 30 s
     fight.Load();
     fight.Start();
     // The pre-battle screen's match count goes out with the first periodic save.

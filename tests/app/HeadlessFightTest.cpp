@@ -18,9 +18,9 @@ namespace duel::testing {
 namespace {
 
 TEST(HeadlessFightTest, StartsAsTheBattleScreenDoesAndSwitchesOnDoubleDamageAfterThirtySeconds) {
-    BootedGame game(7);
+    BootedGame game(1);
     game::GameData::I()->AddMatchCount();  // not the first match: the opponent at full health
-    HeadlessFight fight(game.boot().runtime(), {1, 2, 0, 7});
+    HeadlessFight fight(game.boot().runtime(), {5, 6, 0, 1});  // a fight that lasts past 30 s
     fight.Load();
     EXPECT_TRUE(game::GameData::I()->IsDoneTutorialBattle());
     EXPECT_EQ(game::GameData::I()->GetMatchCount(), 2);

@@ -12,6 +12,7 @@
 #include "content/FighterAssets.h"
 #include "content/FighterSheet.h"
 #include "content/FighterTemplates.h"
+#include "content/SkillGenerator.h"
 #include "engine/io/Files.h"
 #include "engine/res/ContentError.h"
 
@@ -93,11 +94,16 @@ void SortByPath(std::vector<GeneratedFile>& files) {
 }  // namespace
 
 const std::vector<std::string>& GeneratedFolders() {
-    static const std::vector<std::string> folders = {
-        "Animators/Characters",    "CharacterInfo",
-        "CharacterPower",          "Characters",
-        "Prefabs/Characters/Ver1", "Prefabs/Characters/Ver_Color",
-        "Scenes/Arenas",           "SkinMaterials"};
+    static const std::vector<std::string> folders = {"Animators/Characters",
+                                                     "CharacterInfo",
+                                                     "CharacterPower",
+                                                     "Characters",
+                                                     "Prefabs/Characters/Ver1",
+                                                     "Prefabs/Characters/Ver_Color",
+                                                     "Scenes/Arenas",
+                                                     "SkinMaterials",
+                                                     "Effects",
+                                                     "Skills"};
     return folders;
 }
 
@@ -123,13 +129,15 @@ std::vector<GeneratedFile> BuildFighterContent(const std::filesystem::path& shee
         }
     }
 
+    const SkillContent skills = ReadSkillContent(sheets, fighters);
+
     std::vector<GeneratedFile> out;
     out.push_back({"Characters/PLAYER.json", LayoutJson(FighterTemplate(shared, false))});
     out.push_back({"Characters/NPC.json", LayoutJson(FighterTemplate(shared, true))});
     for (const FighterSheet& fighter : fighters) {
         const std::string file = "fighters/" + fighter.key + kSheetExtension;
         const ModelParts parts = PartsOf(rows.at(fighter.key), file);
-        out.push_back({Json("CharacterInfo/" + fighter.key), CharacterInfoText(fighter, shared)});
+        out.push_back({Json("CharacterInfo/" + fighter.key), CharacterInfoText(fighter, shared, skills)});
         out.push_back({Json("CharacterPower/" + fighter.key), CharacterPowerText(fighter)});
         out.push_back(
             {Json("Animators/Characters/" + fighter.model), AnimatorControllerText(fighter, fighters)});
@@ -139,6 +147,7 @@ std::vector<GeneratedFile> BuildFighterContent(const std::filesystem::path& shee
                        LayoutJson(ModelTemplate(fighter, shared, parts, true, file))});
     }
     AddMaterials(table, shared, out);
+    AddSkillFiles(skills, out);
 
     SortByPath(out);
     for (size_t i = 1; i < out.size(); ++i) {

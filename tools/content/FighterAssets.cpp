@@ -3,6 +3,7 @@
 #include <set>
 
 #include "content/ContentText.h"
+#include "content/SkillGenerator.h"
 #include "engine/io/Json.h"
 #include "game/data/CharacterInfo.h"
 #include "game/data/CharacterPower.h"
@@ -44,7 +45,8 @@ void AddState(engine::Json& states, std::set<std::string>& listed, const std::st
 
 }  // namespace
 
-std::string CharacterInfoText(const FighterSheet& fighter, const SharedSheet& shared) {
+std::string CharacterInfoText(const FighterSheet& fighter, const SharedSheet& shared,
+                              const SkillContent& skills) {
     const KitSheet& kit = fighter.kit;
     game::CharacterInfo info;
     info.animatorController = fighter.model;
@@ -80,6 +82,7 @@ std::string CharacterInfoText(const FighterSheet& fighter, const SharedSheet& sh
         sound.isLoop = sheet.loop;
         info.SoundDataList.push_back(sound);
     }
+    DressWithSkills(skills, fighter.key, info);
     return game::WriteDataAssetText("CharacterInfo", game::ToContentJson(info));
 }
 

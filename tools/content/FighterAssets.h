@@ -10,7 +10,11 @@
 
 namespace content {
 
-std::string CharacterInfoText(const FighterSheet& fighter, const SharedSheet& shared);
+struct SkillContent;
+
+// With the references to the skills and effects the skill sheets made for the fighter.
+std::string CharacterInfoText(const FighterSheet& fighter, const SharedSheet& shared,
+                              const SkillContent& skills);
 std::string CharacterPowerText(const FighterSheet& fighter);
 
 // The controller of a fighter's model: a state for every clip of its own kit, with idle first,

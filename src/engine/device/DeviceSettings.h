@@ -12,6 +12,7 @@
 #include "engine/device/SystemLanguage.h"
 #include "engine/media/VideoScript.h"
 #include "engine/sdk/AdUnitScript.h"
+#include "engine/sdk/PurchaseScript.h"
 
 namespace engine {
 
@@ -36,10 +37,12 @@ struct DeviceSettings {
     int screenHeight = 1080;
     // The simulated services. The mobile backend fetches its remote parameters from this http or
     // https address (empty: there is none, and every fetch fails), waiting at most
-    // remoteConfigTimeout seconds of real time; the ad network answers every unit by `ads`.
+    // remoteConfigTimeout seconds of real time; the ad network answers every unit by `ads`, the store
+    // every purchase by `store`.
     std::string remoteConfigUrl{};
     double remoteConfigTimeout = 10.0;
     AdUnitScript ads{};
+    PurchaseScript store{};
     // The headless video player.
     VideoScript video{};
 

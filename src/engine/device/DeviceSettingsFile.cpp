@@ -158,6 +158,31 @@ std::optional<std::string> ReadAdScript(const Json& value, AdUnitScript& out) {
     return std::nullopt;
 }
 
+constexpr std::array<const char*, 4> kOutcomeNames{"success", "cancel", "failure", "pending"};
+
+// The store's script; a problem is reported as "/<inner key>: what".
+std::optional<std::string> ReadPurchaseScript(const Json& value, PurchaseScript& out) {
+    if (!value.is_object()) return "expected an object";
+    PurchaseScript read = out;
+    for (const auto& [key, inner] : value.items()) {
+        std::optional<std::string> error;
+        if (key == "outcome") {
+            error = ReadChoice(inner, kOutcomeNames, read.outcome);
+        } else if (key == "message") {
+            error = ReadText(inner, read.message);
+        } else if (key == "frames") {
+            error = ReadPositiveInt(inner, read.frames);
+        } else if (key == "reportedId") {
+            error = ReadText(inner, read.reportedId);
+        } else {
+            error = "unknown key";
+        }
+        if (error) return "/" + key + ": " + *error;
+    }
+    out = read;
+    return std::nullopt;
+}
+
 template <class Enum>
 std::optional<std::string> ReadEnum(const Json& value, bool (*isKnown)(int), Enum& out) {
     if (!value.is_number_integer()) return "expected an integer";
@@ -194,6 +219,7 @@ const std::map<std::string, KeyReader, std::less<>>& KeyReaders() {
          [](const Json& v, DeviceSettings& s) { return ReadSeconds(v, s.remoteConfigTimeout); }},
         {"ads", [](const Json& v, DeviceSettings& s) { return ReadAdScript(v, s.ads); }},
         {"video", [](const Json& v, DeviceSettings& s) { return ReadVideoScript(v, s.video); }},
+        {"store", [](const Json& v, DeviceSettings& s) { return ReadPurchaseScript(v, s.store); }},
     };
     return readers;
 }
@@ -265,6 +291,11 @@ std::string DeviceSettingsToJson(const DeviceSettings& settings) {
                        {"network", ads.network}};
     root["video"] = Json{{"prepareFrames", settings.video.prepareFrames},
                          {"lengthSeconds", settings.video.lengthSeconds}};
+    const PurchaseScript& store = settings.store;
+    root["store"] = Json{{"outcome", kOutcomeNames[static_cast<size_t>(store.outcome)]},
+                         {"message", store.message},
+                         {"frames", store.frames},
+                         {"reportedId", store.reportedId}};
     return root.dump(2) + "\n";
 }
 

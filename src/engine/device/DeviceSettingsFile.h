@@ -6,7 +6,9 @@
 //   screenWidth, screenHeight (positive integers), remoteConfigUrl (text, empty for none),
 //   remoteConfigTimeout (seconds, above 0 and at most 3600), ads (an object: fill "filled", "noFill"
 //   or "silent"; display "shown" or "fails"; shownFrames, a positive integer; reward "granted" or
-//   "skipped"; rewardTiming "beforeHide" or "afterHide").
+//   "skipped"; rewardTiming "beforeHide" or "afterHide"), store (an object: outcome "success",
+//   "cancel", "failure" or "pending"; message, the failure's text; frames, a positive integer;
+//   reportedId, a store id a success reports instead of the one bought).
 // The data folder itself is not in the file: the file lives inside it.
 
 #include <filesystem>

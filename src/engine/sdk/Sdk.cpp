@@ -11,7 +11,8 @@ Sdk::Sdk()
     : delivery_(SdkDelivery::Current()),
       backend_(delivery_, "installation-" + Runtime::Current().device().deviceUniqueIdentifier()),
       attribution_(delivery_, "attribution-" + Runtime::Current().device().deviceUniqueIdentifier()),
-      adMediation_(delivery_) {}
+      adMediation_(delivery_),
+      store_(delivery_) {}
 
 Sdk& Sdk::Current() { return Runtime::Current().Module<Sdk>(); }
 

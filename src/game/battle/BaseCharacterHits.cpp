@@ -24,14 +24,6 @@
 namespace game {
 namespace {
 
-// The component of type T on the root of `prefab`, or null.
-template <class T>
-T* RootComponent(const engine::AssetRef<engine::Template>& prefab) {
-    const engine::Template* found = prefab.get();
-    engine::SceneObject* root = found ? found->root() : nullptr;
-    return root ? root->GetComponent<T>() : nullptr;
-}
-
 float DamageBoosterAmount() {
     const auto& table = ConfigDataManager::configBooster;
     const auto row = static_cast<size_t>(BoosterType::DMG);
@@ -91,7 +83,7 @@ bool BaseCharacter::OnGetHit(engine::Vector3 position, engine::Vector3 direction
     }
     const BaseCharacter* attacker = _opponent.get();
     const engine::Vector2 away = hittedState->hitDirection();
-    SpawnHitEffect(RootComponent<BaseEffect>(hit.hitEffect), position, {away.x, away.y, 0.0f},
+    SpawnHitEffect(PoolManager::RootOf<BaseEffect>(hit.hitEffect), position, {away.x, away.y, 0.0f},
                    attacker ? attacker->CharacterId() : 0);
     OnGetDame(hit.hitIndex);
     return true;
@@ -149,7 +141,7 @@ void BaseCharacter::EffectDame(int hp) {
     if (!_animInfo) return;
     const EffectData& entry = _animInfo->effectDameHit;
     // Only a damage-number template is copied, so nothing stray is left in the scene.
-    EffectDameHit* number = RootComponent<EffectDameHit>(entry.prefab);
+    EffectDameHit* number = PoolManager::RootOf<EffectDameHit>(entry.prefab);
     if (number == nullptr) return;
     EffectDameHit* shown = PoolManager::I()->GetEffect(number);
     if (shown == nullptr) return;
@@ -164,7 +156,7 @@ void BaseCharacter::EffectDame(int hp) {
 template <class T>
 T* BaseCharacter::SpawnInBody(const engine::AssetRef<engine::Template>& prefab, engine::Vector3 offset,
                               const char* kind) {
-    T* source = RootComponent<T>(prefab);
+    T* source = PoolManager::RootOf<T>(prefab);
     engine::Transform* body = bodyTrans();
     if (source == nullptr || body == nullptr) {
         engine::Log::Error("Fighter " + std::to_string(_characterId) + ": the " + kind + " record names no " +

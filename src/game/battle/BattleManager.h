@@ -53,6 +53,11 @@ public:
     // battle is loaded). Fighters read the floor from MapBound.
     const engine::Bounds& CameraMapBound() const { return mCameraMapBound; }
     const engine::Bounds& MapBound() const { return mMapBound; }
+    // Both boxes at once, for what flies in an arena without a loaded battle (tests, benchmarks).
+    void SetMapBounds(const engine::Bounds& cameraMapBound, const engine::Bounds& mapBound) {
+        mCameraMapBound = cameraMapBound;
+        mMapBound = mapBound;
+    }
     // Whether the point lies inside CameraMapBound, edges included; z is ignored.
     bool IsObjectInMap(engine::Vector3 position) const;
     // The arena this manager's battle was loaded for; empty before the load's first step.

@@ -5,27 +5,11 @@
 #include "engine/media/Haptics.h"
 #include "engine/tween/TweenManager.h"
 #include "game/battle/BaseCharacter.h"
-#include "game/data/ConfigDataManager.h"
 #include "game/data/GameData.h"
-#include "game/data/GlobalInfo.h"
 #include "game/skills/BaseEffect.h"
 #include "game/skills/BaseSkill.h"
-#include "game/ui/roster/ChangeFighterItem.h"
 
 namespace game {
-namespace {
-
-// The name of the skin the fighter wears, which tints its skin-coloured effects; empty without one.
-const std::string& WornSkinName(const BaseCharacter& fighter) {
-    static const std::string kNone;
-    const auto& table = ConfigDataManager::configFighter;
-    const ConfigFighterRecord* row = table ? table->GetRecord(fighter.CharacterId()) : nullptr;
-    const auto skin = static_cast<size_t>(fighter.CharacterIndexSkin());
-    if (row == nullptr || skin >= row->skinItems.size()) return kNone;
-    return row->skinItems[skin].NameSkin;
-}
-
-}  // namespace
 
 void CharacterNormalSkillState::LoadData() {
     PlaySound(SoundIndex::RELOAD_SKILL);
@@ -81,11 +65,7 @@ void CharacterNormalSkillState::SpawnDueEffects() {
         BaseEffect* effect = host->SpawnFX(data);
         if (effect == nullptr) continue;
         effect->StartEffect(opponent ? opponent->CharacterId() : 0);
-        if (effect->ChangeColorFX &&
-            !GlobalInfo::GetIndexSkinUseMask(_parent->CharacterId(), _parent->CharacterIndexSkin())) {
-            ChangeFighterItem::ChangeColorEffect(&effect->transform(), effect->namePrefab,
-                                                 WornSkinName(*_parent));
-        }
+        effect->TintBySkinOf(*_parent);
     }
 }
 

@@ -283,6 +283,10 @@ public:
     bool ClaimAdsPromoPack(const std::string& packName, const std::string& location);
     std::int32_t GetPurchaseTime(const std::string& packName) const;
     void PurchasePackage(const std::string& packName);
+    // Grants a pack's reward line that is not a currency: a fighter with its skin 1, every fighter,
+    // every skin, no advertisements, double gold or diamonds, the premium battle pass (as earned by
+    // advertisements). Gold, dice and booster packs are left to the caller's claim chain.
+    void GrantPackReward(const std::string& rewardName, std::int32_t amount);
 
     // --- Fight counters and story --------------------------------------------------------------------
 
@@ -393,7 +397,6 @@ private:
     void ClaimTimedFullEnergy(std::int32_t minutes);
     void ShowRewardPopup(RewardType rewardType, std::int32_t amount, std::function<void()> callback,
                          const std::string& nameSkin);
-    void GrantPackReward(const std::string& rewardName, std::int32_t amount);
     void UnlockAllSkins();
 
     std::vector<TournamentFighterInfo>& TournamentRound(int round);

@@ -28,6 +28,7 @@
 #include "engine/input/TouchControl.h"
 #include "engine/input/TouchRig.h"
 #include "engine/input/TouchStickRegion.h"
+#include "engine/math/Vector.h"
 #include "engine/render/Gradient.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/res/AssetRef.h"
@@ -52,7 +53,9 @@ class Image;
 namespace game {
 
 class AudioHandle;
+class BaseCharacter;
 class GameManager;
+struct EffectValue;
 struct HitData;
 
 class GlobalInfo : public brume::SingletonMono<GlobalInfo> {
@@ -422,6 +425,14 @@ public:
     static SoundIndex HitSoundFor(StateID attackerState, const HitData* hitData, engine::Random& random);
     // Plays that sound on the hit fighter's sound handle; nothing without a handle.
     static void PlaySoundRandomHit(AudioHandle* victimSound, StateID attackerState, const HitData* hitData);
+
+    // --- Effects of the animation-list skills -----------------------------------------------------------
+
+    // Places the object of entry `effectValue.id` of the owner's pool list at `spawnPos` plus the
+    // entry's offset, mirrored (offset x and scale x) by the owner's attack direction, and starts it:
+    // a skill for the owner, an effect for the owner's opponent, tinted by the owner's skin when it
+    // asks to be. Nothing when the owner's list has no such entry.
+    static void SpawnEffect(BaseCharacter* owner, engine::Vector3 spawnPos, const EffectValue& effectValue);
 
 private:
     static brume::TweenPreset DefaultPopupFade();

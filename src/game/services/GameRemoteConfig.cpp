@@ -9,6 +9,8 @@
 #include "framework/core/SaveGameManager.h"
 #include "framework/core/Utility.h"
 #include "game/data/GameData.h"
+#include "game/services/GameIAP.h"
+#include "game/services/PackageInfoCustom.h"
 
 namespace game {
 namespace {
@@ -58,9 +60,18 @@ bool GameRemoteConfig::UpdateAdsPackData() {
     if (!ShowIAP_Ads) return false;
     AdsPackAvailableDay = 0;
     AdsPackHourLimit = 9999999;
-    // The prices come from the purchase catalogue's advertisement prices; there is no catalogue yet.
-    AdsPackPrice.reset();
-    AdsPackFeatureAvailable = false;
+    // Every pack of the catalogue, at its price in advertisements.
+    engine::KeyValueMap<std::string, std::int32_t> prices;
+    const brume::IAPPackages* catalogue = GameIAP::I()->PackageConfig();
+    if (catalogue != nullptr) {
+        for (const brume::PackageInfo* product : catalogue->CurrentData()) {
+            if (const auto* custom = dynamic_cast<const PackageInfoCustom*>(product)) {
+                prices.Set(custom->PackageName, custom->PriceAds);
+            }
+        }
+    }
+    AdsPackFeatureAvailable = !prices.empty();
+    AdsPackPrice = std::move(prices);
     return true;
 }
 

@@ -74,8 +74,9 @@ public:
     void SetupDefaultConfig(engine::ConfigDefaults defaults) override;
     // The game's switches, then the framework's keys, then EventUpdateParam.
     void UpdateGameParams() override;
-    // Derives the ads-pack state from the stored status text; true when it may have changed. Without
-    // a purchase catalogue no pack has an advertisement price, so the feature stays unavailable.
+    // Derives the ads-pack state from the stored status text; true when it may have changed. When on,
+    // every pack of the purchase catalogue is priced at its advertisement price, and the feature is
+    // available while the catalogue has packs.
     bool UpdateAdsPackData();
     // The feature is on, the promotion runs and the pack has an advertisement price.
     bool IsAdsPackAvailable(const std::string& packName) const;

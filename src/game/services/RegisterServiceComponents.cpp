@@ -1,8 +1,10 @@
 #include "game/services/RegisterServiceComponents.h"
 
+#include "engine/res/AssetTypeRegistry.h"
 #include "engine/res/RegisterComponent.h"
 #include "framework/services/analytics/BackendMessaging.h"
 #include "framework/services/analytics/TrackingManager.h"
+#include "framework/services/iap/BillingWrapper.h"
 #include "framework/services/promo/BrPromoManager.h"
 #include "framework/services/promo/BrPromoPlayer.h"
 #include "game/services/AutoTracking.h"
@@ -10,6 +12,7 @@
 #include "game/services/GameIAP.h"
 #include "game/services/GameRemoteConfig.h"
 #include "game/services/GameTracking.h"
+#include "game/services/IAPPackagesCustom.h"
 #include "game/shell/CustomRuleEvent.h"
 
 namespace game {
@@ -17,7 +20,10 @@ namespace game {
 void RegisterServiceComponents() {
     static const bool registered = [] {
         engine::RegisterComponent<GameRemoteConfig>("GameRemoteConfig");
-        engine::RegisterComponent<GameIAP>("GameIAP");
+        engine::RegisterComponent<GameIAP, brume::IAPManager>("GameIAP");
+        engine::RegisterComponent<brume::BillingWrapper, brume::IAPBaseWrapper>("BillingWrapper");
+        engine::RegisterComponent<brume::IAPBaseWrapper>("IAPBaseWrapper");
+        engine::RegisterAssetType<IAPPackagesCustom>("IAPPackagesCustom");
         engine::RegisterComponent<GameAds>("GameAds");
         engine::RegisterComponent<GameTracking>("GameTracking");
         engine::RegisterComponent<AutoTracking>("AutoTracking");

@@ -5,20 +5,11 @@
 #include "engine/io/Log.h"
 
 namespace game {
-namespace {
-
-brume::PooledObject* PooledRootOf(const engine::AssetRef<engine::Template>& pooledTemplate) {
-    engine::SceneObject* root = pooledTemplate ? pooledTemplate->root() : nullptr;
-    return root ? root->GetComponent<brume::PooledObject>() : nullptr;
-}
-
-}  // namespace
-
 void PoolManager::CacheCharacterData(int characterId, const std::vector<IntPoolData>& poolEntries) {
     if (poolEntries.empty()) return;
     std::unordered_map<int, engine::AssetRef<engine::Template>> entries;
     for (const IntPoolData& entry : poolEntries) {
-        brume::PooledObject* pooledTemplate = PooledRootOf(entry.pooledTemplate);
+        brume::PooledObject* pooledTemplate = RootOf<brume::PooledObject>(entry.pooledTemplate);
         if (pooledTemplate == nullptr) {
             engine::Log::Warning("PoolManager: character " + std::to_string(characterId) +
                                  " declares entry " + std::to_string(entry.id) +

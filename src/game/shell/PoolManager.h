@@ -42,6 +42,15 @@ public:
         return FreshCopy(effectTemplate);
     }
 
+    // The component of type T on the root of a referenced template, or null (no template, or its
+    // root carries no T): what GetSkill and GetEffect copy.
+    template <class T>
+    static T* RootOf(const engine::AssetRef<engine::Template>& prefab) {
+        const engine::Template* found = prefab.get();
+        engine::SceneObject* root = found ? found->root() : nullptr;
+        return root ? root->GetComponent<T>() : nullptr;
+    }
+
     // Template object (by creation serial) to its pool.
     std::unordered_map<std::uint64_t, engine::Ref<brume::ObjectPool>> mObjectPool;
     // Character id to (entry id to template); holding the template keeps its pool's source alive.

@@ -11,6 +11,7 @@
 #include "game/shell/RegisterShellComponents.h"
 #include "game/shell/RegisterShellScreens.h"
 #include "game/shell/RegisterStartupComponents.h"
+#include "game/skills/RegisterSkillComponents.h"
 #include "game/ui/battle/RegisterBattleScreens.h"
 #include "game/ui/events/RegisterEventScreens.h"
 #include "game/ui/roster/RegisterRosterComponents.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes() {
     RegisterEventScreens();
     RegisterBattleComponents();
     RegisterFighterComponents();
+    RegisterSkillComponents();
     RegisterBattleScreens();
 }
 

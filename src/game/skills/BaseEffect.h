@@ -1,6 +1,7 @@
 #pragma once
 // The base of the visual effects a fighter shows (sparks, guards, the damage number): pooled
-// objects started with a fighter id and hidden back into their pool.
+// objects started with a fighter id and hidden back into their pool. Hiding an effect that is
+// already hidden (back in its pool, or waiting to be destroyed) does nothing.
 
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "framework/core/PooledObject.h"
 
 namespace game {
+
+class BaseCharacter;
 
 class BaseEffect : public brume::PooledObject {
 public:
@@ -19,7 +22,14 @@ public:
 
     // `id` is a fighter id chosen by the caller. The base shows nothing more.
     virtual void StartEffect(int /*id*/) {}
-    virtual void HideEffect() { ReturnToPool(); }
+    virtual void HideEffect();
+
+    // Switched off (back in a pool) or waiting to be destroyed.
+    bool IsHidden() const;
+
+    // With ChangeColorFX: the particle systems named by namePrefab take the colour of the skin
+    // `fighter` wears, unless that is the plain hat-wearing skin (or a skin its row lacks).
+    void TintBySkinOf(const BaseCharacter& fighter);
 };
 
 }  // namespace game

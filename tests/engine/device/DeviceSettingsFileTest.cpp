@@ -62,7 +62,8 @@ TEST_F(DeviceSettingsFileTest, KeysInTheFileReplaceValuesAndMissingKeysKeepThem)
 TEST_F(DeviceSettingsFileTest, TheSimulatedServicesAreSetInTheFileAndWrittenBackWhole) {
     WriteFile(R"({"remoteConfigUrl": "http://127.0.0.1:8080/config", "remoteConfigTimeout": 2.5,
                  "ads": {"fill": "noFill", "rewardTiming": "afterHide", "display": "silent", "revenue": 0.02,
-                         "clicked": true}, "video": {"lengthSeconds": 1.5}, "deviceUniqueIdentifier": "abc"})");
+                         "clicked": true}, "video": {"lengthSeconds": 1.5}, "deviceUniqueIdentifier": "abc",
+                 "store": {"outcome": "failure", "message": "Card declined", "frames": 4}})");
     Device device;
     ASSERT_EQ(device.LoadOrCreate(file_), std::nullopt);
     const DeviceSettings& read = device.settings();
@@ -76,6 +77,9 @@ TEST_F(DeviceSettingsFileTest, TheSimulatedServicesAreSetInTheFileAndWrittenBack
     EXPECT_TRUE(read.ads.clicked);
     EXPECT_EQ(read.video.lengthSeconds, 1.5);
     EXPECT_EQ(read.video.prepareFrames, 2);
+    EXPECT_EQ(read.store.outcome, PurchaseScript::Outcome::Failure);
+    EXPECT_EQ(read.store.message, "Card declined");
+    EXPECT_EQ(read.store.frames, 4);
 
     DeviceSettings again;
     ASSERT_EQ(ReadDeviceSettings(DeviceSettingsToJson(read), "device.json", again), std::nullopt);
@@ -133,6 +137,9 @@ TEST_F(DeviceSettingsFileTest, ABrokenFileIsAnErrorThatNamesTheProblemAndChanges
         {R"({"ads": {"reward": "granted", "rewardAfter": 1}})", "/ads/rewardAfter: unknown key"},
         {R"({"ads": {"revenue": -1}})", "/ads/revenue: expected a revenue of 0 or more, or null for none"},
         {R"({"video": {"prepareFrames": 0}})", "/video/prepareFrames: expected a positive integer"},
+        {R"({"store": {"outcome": "refund"}})",
+         R"(/store/outcome: expected one of "success", "cancel", "failure", "pending")"},
+        {R"({"store": {"frames": 0}})", "/store/frames: expected a positive integer"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

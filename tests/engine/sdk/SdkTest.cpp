@@ -296,7 +296,7 @@ TEST_F(SdkTest, AdMediationInitialisesOnTheMainThreadAndTheStoreRecordsItsInitia
     EXPECT_EQ(ads.calls().lines(),
               (std::vector<std::string>{"SetSdkKey(key-from-settings)", "Initialize()"}));
 
-    sdk.store().Initialize({"gold_small", "remove_ads"});
+    sdk.store().Initialize({{"gold_small", true}, {"remove_ads", false}});
     EXPECT_TRUE(sdk.store().isInitialized());
     EXPECT_EQ(sdk.simulatedStore().calls().lines(),
               (std::vector<std::string>{"Initialize(gold_small, remove_ads)"}));

@@ -271,7 +271,8 @@ TEST_F(TrackingManagerTest, ARewardSkipCarriesTheCachedRewardedArgumentsOrUnknow
 // A store that knows one product.
 class OneProductStore : public IAPManager {
 public:
-    const PackageInfo* PackageIdentifierToPackageInfo(const std::string& packageId) const override {
+    const PackageInfo* PackageIdentifierToPackageInfo(const std::string& packageId,
+                                                      bool /*defaultPackage*/) const override {
         return packageId == "store.gold" ? &product : nullptr;
     }
     PackageInfo product;

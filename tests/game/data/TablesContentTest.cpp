@@ -17,6 +17,7 @@
 #include "game/data/CharacterPower.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/data/TableImporter.h"
+#include "game/shell/RegisterGameTypes.h"
 
 namespace game {
 namespace {
@@ -26,6 +27,7 @@ const std::filesystem::path kAssets = std::filesystem::path(DUEL_SOURCE_DIR) / "
 class TablesContent : public testing::Test {
 protected:
     void SetUp() override {
+        RegisterGameTypes();  // the fighters' assets name skill and effect templates
         engine::Resources::Current().SetRoot(kAssets);
         engine::Log::ClearCapture();
         ConfigDataManager::I()->Init({});

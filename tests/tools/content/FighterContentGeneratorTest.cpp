@@ -175,5 +175,76 @@ TEST_F(FighterSheetTest, ASkinWithoutAColourIsAnError) {
     EXPECT_NE(Error().find("no colour for the skin \"Gold\""), std::string::npos) << Error();
 }
 
+// A shared skill sheet with one effect, and a fighter sheet with a projectile special and a list
+// ultimate that fires one bullet and places that effect.
+constexpr const char* kSharedSkills =
+    R"({"effects": {"Pop": {"plain": [0.2, 0.1], "tint": true}}, "hitSpark": "Pop",
+        "damageNumber": {"duration": 0.5, "end": [1, 1, 1], "hops": 1, "power": [0.2, 0.4]}})";
+std::string AlphaSkills(const std::string& ultimateEntry = R"({"clip": "Attack", "projectiles": [
+        {"bullet": "Orb", "at": 0, "offset": [1, 1, 0], "speed": 6, "size": [0.5, 0.5], "hit": "ATK_COMBO_1"}],
+        "effects": [{"effect": "Pop", "at": 0.1}]})") {
+    return R"({"pool": [["Pop", 2]],
+      "special": {"form": "NormalBullet", "at": [0.2, 1, 1], "fields": {"moveSpeed": 8}},
+      "ultimate": {"form": "list", "entries": [)" +
+           ultimateEntry + R"(], "bullets": {"Orb": {"form": "UltimateSkillBulletNew"}}}})";
+}
+
+TEST_F(FighterSheetTest, ASkillSheetBuildsItsSkillsAndEffectsAndTheAssetNamesThem) {
+    Write("Skills.sheet", kSharedSkills);
+    engine::Files::CreateDirectories(sheets.path() / "skills");
+    Write("skills/alpha.sheet", AlphaSkills());
+    ASSERT_EQ(Error(), "");
+    std::set<std::string> paths;
+    std::string info;
+    for (const GeneratedFile& file : BuildFighterContent(sheets.path(), table)) {
+        paths.insert(file.path);
+        if (file.path == "CharacterInfo/alpha.json") info = file.text;
+    }
+    for (const char* path : {"Effects/Pop.json", "Effects/DameHit.json", "Skills/alpha_Special.json",
+                             "Skills/alpha_Ultimate.json", "Skills/alpha_Ultimate_Orb.json"}) {
+        EXPECT_TRUE(paths.contains(path)) << path;
+    }
+    for (const char* reference :
+         {R"("prefab":"Skills/alpha_Special","timeCreate":0.2)", R"("ultiMoveData": "Skills/alpha_Ultimate")",
+          R"({"id":1,"pooledTemplate":"Effects/Pop","num":2})", R"("hitEffect":"Effects/Pop")",
+          R"("prefab":"Effects/DameHit")"}) {
+        EXPECT_NE(info.find(reference), std::string::npos) << reference;
+    }
+}
+
+TEST_F(FighterSheetTest, BrokenSkillSheetsNameTheFileAndThePlace) {
+    struct Case {
+        const char* file;
+        std::string text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"skills/alpha.sheet",
+         AlphaSkills(
+             R"({"clip": "Spin", "projectiles": [{"bullet": "Orb", "at": 0, "offset": [0, 0, 0], "speed": 1, "size": [1, 1], "hit": "ATK_COMBO_1"}]})"),
+         "skills/alpha.sheet: /ultimate: the clip \"Spin\" is not in the fighter's kit"},
+        {"skills/alpha.sheet", AlphaSkills(R"({"clip": "Attack", "effects": [{"effect": "Boom", "at": 0}]})"),
+         "/ultimate/entries/0/effects/0/effect: \"Boom\" is not in this fighter's pool"},
+        {"skills/alpha.sheet",
+         AlphaSkills(
+             R"({"clip": "Attack", "projectiles": [{"bullet": "Rock", "at": 0, "offset": [0, 0, 0], "speed": 1, "size": [1, 1], "hit": "ATK_COMBO_1"}]})"),
+         "/projectiles/0/bullet: no bullet \"Rock\" in this skill's bullets"},
+        {"skills/alpha.sheet", AlphaSkills(R"({"clip": "Attack"})"),
+         "/ultimate/bullets/Orb: no shot fires it"},
+        {"skills/beta.sheet", AlphaSkills(), "skills/beta.sheet: no fighter sheet of that name"},
+        {"Skills.sheet", R"({"effects": {}, "guard": "Shield"})",
+         "Skills.sheet: /guard: no effect \"Shield\""},
+    };
+    engine::Files::CreateDirectories(sheets.path() / "skills");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Write("Skills.sheet", kSharedSkills);
+        std::filesystem::remove(sheets.path() / "skills/beta.sheet");
+        Write("skills/alpha.sheet", AlphaSkills());
+        Write(c.file, c.text);
+        EXPECT_NE(Error().find(c.expected), std::string::npos) << Error();
+    }
+}
+
 }  // namespace
 }  // namespace content
