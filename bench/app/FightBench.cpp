@@ -11,6 +11,10 @@
 //                       to the knock-out, the unload. Goal: 60,000 frames per second (1000 times
 //                       real time at 60 frames per second).
 //   BM_FightFrames      the same fights with the load and the unload left out of the timing.
+//   BM_MenuToMenuFight  per iteration one fight as `duel --fights` plays it: Fight on the main menu,
+//                       the pre-battle and battle screens, the fight, the result popup's plain choice
+//                       and the way back to the menu. `frames` counts every frame of it. Goal: at
+//                       least half the frame rate of BM_WholeFight.
 //   BM_AutoSave*        the periodic 5-second save of the booted game's records: the check that
 //                       finds nothing changed (what a fight pays every 300 frames) and a full write.
 //
@@ -26,6 +30,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <sstream>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -33,6 +38,7 @@
 #include "app/AppOptions.h"
 #include "app/GameBoot.h"
 #include "app/HeadlessFight.h"
+#include "app/MenuFights.h"
 #include "engine/testkit/TempFolder.h"
 #include "framework/core/SaveGameManager.h"
 #include "game/battle/BaseCharacter.h"
@@ -190,6 +196,22 @@ BENCHMARK(BM_WholeFight)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_FightFrames(benchmark::State& state) { RunFights(state, false); }
 BENCHMARK(BM_FightFrames)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_MenuToMenuFight(benchmark::State& state) {
+    engine::Runtime& runtime = Game().runtime();
+    std::ostringstream lines;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        const std::int64_t before = runtime.time().frameCount();
+        duel::PlayMenuFights(runtime, 1, lines);
+        frames += runtime.time().frameCount() - before;
+        lines.str({});
+    }
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["sim_seconds"] =
+        benchmark::Counter(static_cast<double>(frames) / kFramesPerSecond, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MenuToMenuFight)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_AutoSaveNothingChanged(benchmark::State& state) {
     Game();

@@ -68,6 +68,9 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
         ->capture_default_str()
         ->type_name("COUNT")
         ->check(WholeNumber<int>());
+    cli.add_option("--fights", options.fights, "Fights to play from the main menu through its screens")
+        ->type_name("COUNT")
+        ->check(WholeNumber<int>());
     ImportTablesOptions import = DefaultImportTablesOptions();
     std::string from = import.from.string();
     std::string sheets;

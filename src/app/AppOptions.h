@@ -24,6 +24,7 @@ struct AppOptions {
     // system clock is used, as on a phone.
     std::optional<engine::DateTime> now;
     int frames = 120;  // frames of 1/60 s to run once the main menu is open
+    int fights = 0;    // fights played from the main menu, in place of the frames
 
     std::uint64_t randomSeed() const { return seed.value_or(kDefaultSeed); }
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/GameBoot.h"
+#include "app/MenuFights.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -62,12 +63,17 @@ void PrintSummary(const engine::Runtime& runtime, const AppOptions& options, std
 }  // namespace
 
 int RunDuel(const AppOptions& options, std::ostream& out, std::ostream& err) {
+    if (options.fights > 0) LogToStandardError();
     try {
         GameBoot boot(options);
         ChangePrinter printer(boot.runtime(), out);
         try {
             boot.BootToMainMenu();
-            boot.RunFrames(options.frames);
+            if (options.fights > 0) {
+                PlayMenuFights(boot.runtime(), options.fights, out);
+            } else {
+                boot.RunFrames(options.frames);
+            }
         } catch (const RunError&) {
             // Whatever was loaded is still saved on the way out.
             boot.Leave();

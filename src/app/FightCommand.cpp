@@ -1,8 +1,6 @@
 #include "app/FightCommand.h"
 
 #include <fmt/format.h>
-#include <spdlog/sinks/stdout_color_sinks.h>
-#include <spdlog/spdlog.h>
 
 #include <memory>
 #include <optional>
@@ -96,12 +94,6 @@ private:
     std::ostream& out_;
     Side sides_[2];
 };
-
-// Log lines go to stderr, so that stdout carries the trace and the result line alone.
-void LogToStandardError() {
-    spdlog::set_default_logger(
-        std::make_shared<spdlog::logger>("duel", std::make_shared<spdlog::sinks::stderr_color_sink_mt>()));
-}
 
 FightResult PlayFight(GameBoot& boot, const FightOptions& options, std::ostream& out, std::string& playerName,
                       std::string& opponentName) {

@@ -1,8 +1,11 @@
 #include "app/GameBoot.h"
 
 #include <fmt/format.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -20,6 +23,11 @@
 #include "game/shell/RegisterGameTypes.h"
 
 namespace duel {
+
+void LogToStandardError() {
+    spdlog::set_default_logger(
+        std::make_shared<spdlog::logger>("duel", std::make_shared<spdlog::sinks::stderr_color_sink_mt>()));
+}
 namespace {
 
 // Game time the start-up may take, from the first frame to the main menu. The game's own wait for

@@ -24,6 +24,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Log lines go to stderr, so that stdout carries the run's own lines alone (the log's lines carry
+// the wall clock, which would make two runs differ).
+void LogToStandardError();
+
 class GameBoot {
 public:
     // Throws RunError when the data folder or the device file cannot be made, and the build list's

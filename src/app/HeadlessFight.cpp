@@ -93,6 +93,10 @@ void HeadlessFight::Load() {
     knockedOut_ = false;
     koFrame_ = 0;
     winner_ = 0;
+    // The fighters named on the command line fight at their base: the main menu's panels published
+    // the fractions of the fighters it showed.
+    game::GlobalInfo::PercentValueHP_P1 = game::GlobalInfo::PercentValueDMG_P1 = 0.0f;
+    game::GlobalInfo::PercentValueHP_P2 = game::GlobalInfo::PercentValueDMG_P2 = 0.0f;
 
     // The fight is a plain one: no tutorial steps, and double damage at 30 s.
     if (!game::GameData::I()->IsDoneTutorialBattle()) game::GameData::I()->SetIsDoneTutorialBattle(true);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,7 +101,12 @@ TEST_F(PreBattleTest, HandsOverToTheBattleScreenAtLeastASecondAndAQuarterAfterIt
 
         ASSERT_GT(run.battleScreenAt, 0.0);
         EXPECT_EQ(game::GameData::I()->GetMatchCount(), matches + 1);
-        EXPECT_EQ(run.materialsAfterInit, game::PreBattle::FightSkinMaterials());
+        // The cache keeps what the main menu's previews already loaded in its own order.
+        std::vector<std::string> cached = run.materialsAfterInit;
+        std::vector<std::string> fight = game::PreBattle::FightSkinMaterials();
+        std::sort(cached.begin(), cached.end());
+        std::sort(fight.begin(), fight.end());
+        EXPECT_EQ(cached, fight);
         EXPECT_EQ(run.materialsAfterInit.size(), 2u);
         if (c.slow) {
             // The two quarter-second waits and the battle's six-frame load after the arena's.

@@ -63,17 +63,23 @@ TEST(GameManagerSaveTest, TheStateIsSavedEveryFiveSecondsOnlyWhenARecordChangedK
     EXPECT_FALSE(std::filesystem::exists(world.BackupFile())) << "there was no earlier file to keep";
     const std::string first = FileText(world.SaveFile());
 
-    // Nothing changed: the save at 10 seconds writes nothing.
+    // The main menu opens at 7 seconds and fills the new profile's story ladder: written at 10.
     world.RunUntilSince(10.0 + 2 * kFrame);
-    EXPECT_EQ(log.writes.size(), 1u);
+    ASSERT_EQ(log.writes.size(), 2u);
+    const std::string second = FileText(world.SaveFile());
+
+    // Nothing changed: the save at 15 seconds writes nothing.
+    world.RunUntilSince(15.0 + 2 * kFrame);
+    EXPECT_EQ(log.writes.size(), 2u);
 
     // A change is written at the next tick, and the previous file becomes the backup.
     GameData::I()->AddSoftCurrency(250, "test");
-    world.RunUntilSince(15.0 + 2 * kFrame);
-    ASSERT_EQ(log.writes.size(), 2u);
-    EXPECT_NEAR(log.writes[1], 15.0, 1.5 * kFrame);
-    EXPECT_EQ(FileText(world.BackupFile()), first);
-    EXPECT_NE(FileText(world.SaveFile()), first);
+    world.RunUntilSince(20.0 + 2 * kFrame);
+    ASSERT_EQ(log.writes.size(), 3u);
+    EXPECT_NEAR(log.writes[2], 20.0, 1.5 * kFrame);
+    EXPECT_EQ(FileText(world.BackupFile()), second);
+    EXPECT_NE(FileText(world.SaveFile()), second);
+    EXPECT_NE(second, first);
 }
 
 TEST(GameManagerSaveTest, APauseSavesAtOnceWithoutRotatingTheBackupAndAResumeDoesNothing) {

@@ -95,19 +95,21 @@ void ChangeFighterItem::ChangeSkin(engine::Transform* fighter,
                                    const std::vector<std::string>& item_Noel, const SkinItem& skinItem) {
     engine::Transform* mesh = fighter ? fighter->Find(GlobalInfo::FindMeshName) : nullptr;
     if (mesh == nullptr) return;
+    // A skin whose material is missing leaves every renderer its own material rather than none.
     const std::shared_ptr<engine::Material> material = GameManager::GetSkinMaterial(skinItem.MaterialLink);
     for (engine::SkinnedMeshRenderer* renderer :
          mesh->gameObject().GetComponentsInChildren<engine::SkinnedMeshRenderer>(false)) {
-        renderer->SetMaterial(material);
+        if (material) renderer->SetMaterial(material);
     }
     for (const std::string& name : NameMaterialWeapon) {
-        if (engine::SceneObject* part = FindByName(fighter, name)) WearMaterial(*part, material);
+        engine::SceneObject* part = FindByName(fighter, name);
+        if (part && material) WearMaterial(*part, material);
     }
     for (const std::string& name : item_Noel) {
         engine::SceneObject* part = FindByName(fighter, name);
         if (part == nullptr) continue;
         part->SetActive(skinItem.IsEventNoel);
-        if (skinItem.IsEventNoel) WearMaterial(*part, material);
+        if (skinItem.IsEventNoel && material) WearMaterial(*part, material);
     }
 }
 

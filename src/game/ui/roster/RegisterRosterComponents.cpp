@@ -3,13 +3,18 @@
 #include "engine/res/RegisterComponent.h"
 #include "framework/ui/BaseUIMenu.h"
 #include "framework/ui/ButtonEventRotateObj.h"
+#include "game/ui/roster/BoosterPopup.h"
 #include "game/ui/roster/ChangeFighterItem.h"
 #include "game/ui/roster/ChooseFighterMenu.h"
 #include "game/ui/roster/FighterElementItem.h"
+#include "game/ui/roster/FighterItems.h"
 #include "game/ui/roster/IAPPackPopup.h"
+#include "game/ui/roster/MiniMapManager.h"
+#include "game/ui/roster/PassedItem.h"
 #include "game/ui/roster/RemoveAdsLimitPopup.h"
 #include "game/ui/roster/RemoveAdsPopup.h"
 #include "game/ui/roster/RewardFighterItem.h"
+#include "game/ui/roster/StatFighterItems.h"
 #include "game/ui/roster/UnlockAdsFighterPopup.h"
 
 namespace game {
@@ -19,6 +24,11 @@ void RegisterRosterComponents() {
         engine::RegisterComponent<ChangeFighterItem>("ChangeFighterItem");
         engine::RegisterComponent<FighterElementItem>("FighterElementItem");
         engine::RegisterComponent<ChooseFighterMenu, brume::BaseUIMenu>("ChooseFighterMenu");
+        engine::RegisterComponent<FighterItems>("FighterItems");
+        engine::RegisterComponent<StatFighterItems>("StatFighterItems");
+        engine::RegisterComponent<MiniMapManager>("MiniMapManager");
+        engine::RegisterComponent<PassedItem>("PassedItem");
+        engine::RegisterComponent<BoosterPopup, brume::BaseUIMenu>("BoosterPopup");
         engine::RegisterComponent<RemoveAdsPopup, brume::BaseUIMenu>("RemoveAdsPopup");
         engine::RegisterComponent<RemoveAdsLimitPopup, brume::BaseUIMenu>("RemoveAdsLimitPopup");
         engine::RegisterComponent<IAPPackPopup, brume::BaseUIMenu>("IAPPackPopup");

@@ -84,7 +84,10 @@ TEST_F(WinPopupTest, TheWayBackRequestsAnInterstitialFromStoryLevelTwoAndReports
 
         const bool requested = c.progress >= 2;
         EXPECT_EQ(Calls("ShowInterstitial") - shows, requested && c.turn ? 1u : 0u);
-        EXPECT_EQ(GlobalInfo::IsShowRemoveAds, requested && !c.adsPack && c.turn);
+        // The main menu's offer chain takes the flag at once and opens the remove-ads offer.
+        EXPECT_FALSE(GlobalInfo::IsShowRemoveAds);
+        EXPECT_EQ(brume::CanvasManager::IsSpecificUIShown(GlobalInfo::UIRemoveAdsPopup) != nullptr,
+                  requested && !c.adsPack && c.turn);
         EXPECT_EQ(world.profile().CounterShowAdsRemoveAdsLimit(), requested && c.adsPack ? 2 : 3);
         EXPECT_EQ(Gold() - gold, 20);
         EXPECT_EQ(WinPopup::CounterNoThanks, 1);

@@ -62,6 +62,21 @@ TEST_F(ChangeFighterItemTest, SkinZeroShowsTheDefaultLookAndAnotherSkinItsMateri
     EXPECT_EQ(slot->fighter.get(), nullptr);
 }
 
+TEST_F(ChangeFighterItemTest, APlayerSkinOutsideTheListOrWithoutAMaterialKeepsTheDefaultLook) {
+    for (int skin : {-1, static_cast<int>(row.skinItems.size())}) {
+        slot->SetFighters(row, skin, 0, false, false);
+        EXPECT_EQ(slot->fighter->FindChild("Ver1"), nullptr) << "skin " << skin;
+        EXPECT_EQ(MaterialOf("Body"), "");
+    }
+    slot->SetFighters(row, 2, 0, false, false);
+    SkinItem missing = row.skinItems[2];
+    missing.MaterialLink = "NoSuchMaterial";
+    ChangeFighterItem::ChangeSkin(&slot->fighter->transform(), row.nameMaterialWeapon, row.item_Noel,
+                                  missing);
+    EXPECT_EQ(MaterialOf("Body"), "Dummy_Blue");
+    EXPECT_EQ(MaterialOf("Weapon"), "Dummy_Blue");
+}
+
 TEST_F(ChangeFighterItemTest, WinterPartsShowOnlyInAWinterSkin) {
     slot->SetFighters(row, 3, 0, false, false);
     EXPECT_TRUE(Part("Scarf")->activeSelf());

@@ -1,0 +1,226 @@
+#include "app/MenuFights.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+
+#include "app/GameBoot.h"
+#include "app/ScriptedInputDriver.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/TouchControls.h"
+#include "engine/rt/StateDigest.h"
+#include "engine/scene/DigestRegistry.h"
+#include "engine/time/FrameClock.h"
+#include "engine/ui/Ui.h"
+#include "framework/ui/CanvasManager.h"
+#include "game/battle/BaseCharacter.h"
+#include "game/battle/BattleManager.h"
+#include "game/data/ConfigDataManager.h"
+#include "game/data/GameData.h"
+#include "game/data/GlobalInfo.h"
+#include "game/services/GameRemoteConfig.h"
+#include "game/shell/GameManager.h"
+#include "game/ui/battle/BattleMenu.h"
+#include "game/ui/battle/DoneTutorialBattlePopup.h"
+#include "game/ui/battle/WinPopup.h"
+#include "game/ui/roster/BoosterPopup.h"
+#include "game/ui/roster/ChooseFighterMenu.h"
+
+namespace duel {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr int kKnockOutLimitFrames = 10 * 60 * kFramesPerSecond;  // 10 minutes of game time
+constexpr int kMenuLimitFrames = 60 * kFramesPerSecond;
+// Frames between two choices on the screens around a fight: a person's pace, and more than the
+// screen stack's back-key interval.
+constexpr int kChoiceEvery = 20;
+// The tutorial's controls, each pressed in turn.
+constexpr const char* kTutorialButtons[] = {"ATK", "BLOCK", "KI", "ULTIMATE"};
+
+std::string TopScreen() {
+    const brume::BaseUIMenu* top = brume::CanvasManager::GetCurrentMenu();
+    return top ? top->UIIdentifier : std::string("none");
+}
+
+bool IsUp(const char* path) { return brume::CanvasManager::IsSpecificUIShown(path) != nullptr; }
+
+template <class T>
+T* Shown(const char* path) {
+    return dynamic_cast<T*>(brume::CanvasManager::IsSpecificUIShown(path));
+}
+
+bool Visible(const engine::Ref<engine::Button>& button) {
+    return button.get() != nullptr && button->gameObject().activeInHierarchy() && button->interactable();
+}
+
+std::string FighterName(const std::vector<std::int32_t>& slot) {
+    const auto& table = game::ConfigDataManager::configFighter;
+    const game::ConfigFighterRecord* row = table && !slot.empty() ? table->GetRecord(slot[0]) : nullptr;
+    return row ? row->name : std::string("?");
+}
+
+// The main menu on top, its opening done, nothing over it.
+bool MenuIsBack() {
+    const brume::BaseUIMenu* top = brume::CanvasManager::GetCurrentMenu();
+    return top != nullptr && top->UIIdentifier == game::GlobalInfo::UIChooseFighterMenu &&
+           top->MenuActiveTime > 0.5f;
+}
+
+class MenuFight {
+public:
+    MenuFight(engine::Runtime& runtime) : runtime_(runtime) {}
+
+    void Play(int index, int count, std::ostream& out) {
+        game::GameData& profile = *game::GameData::I();
+        const int storyBefore = profile.GetStoryModeProgress();
+        const int goldBefore = profile.GetSoftCurrency();
+        SettleOnMenu();
+        TapFight();
+        Fight();
+        BackToMenu();
+        out << fmt::format(
+            "fight: {}/{} {} vs {} in arena {}: p{} wins by KO at frame {}, matches {}, story {} -> {}, gold "
+            "{} -> "
+            "{}, hash {}\n",
+            index, count, playerName_, opponentName_, arena_, winner_, koFrame_, profile.GetMatchCount(),
+            storyBefore, profile.GetStoryModeProgress(), goldBefore, profile.GetSoftCurrency(),
+            engine::StateDigest::ToHex(hash_));
+    }
+
+private:
+    void Tick() { runtime_.Tick(engine::FrameClock::kDefaultFrame); }
+
+    // Popups over the main menu (an offer of the opening chain) are declined.
+    void SettleOnMenu() {
+        for (int frame = 0; !MenuIsBack(); ++frame) {
+            if (frame >= kMenuLimitFrames)
+                throw RunError("the main menu did not come back; top screen " + TopScreen());
+            if (frame % kChoiceEvery == kChoiceEvery - 1) TakePlainChoice();
+            Tick();
+        }
+    }
+
+    void TapFight() {
+        auto* menu = Shown<game::ChooseFighterMenu>(game::GlobalInfo::UIChooseFighterMenu);
+        if (menu == nullptr || menu->FightButton.get() == nullptr)
+            throw RunError("the main menu has no Fight button; top screen " + TopScreen());
+        engine::DigestRegistry& digest = engine::DigestRegistry::Current();
+        digest.RestartChain();
+        digest.SetTracking(true);
+        engine::Ui::Tap(*menu->FightButton);
+    }
+
+    void Fight() {
+        winner_ = 0;
+        koFrame_ = 0;
+        const engine::SubscriptionToken pushed =
+            brume::CanvasManager::EventOnMenuPushed.Subscribe([this](brume::BaseUIMenu* screen) {
+                if (winner_ != 0 || screen == nullptr) return;
+                if (screen->UIIdentifier == game::GlobalInfo::UIWinPopup) winner_ = 1;
+                if (screen->UIIdentifier == game::GlobalInfo::UILosePopup) winner_ = 2;
+            });
+        int fought = 0;
+        for (int frame = 0; winner_ == 0; ++frame) {
+            if (fought >= kKnockOutLimitFrames || frame >= kKnockOutLimitFrames + kMenuLimitFrames) {
+                brume::CanvasManager::EventOnMenuPushed.Unsubscribe(pushed);
+                throw RunError(
+                    fmt::format("no knock-out after 10 minutes of game time; top screen {}", TopScreen()));
+            }
+            if (DriveFrame(frame)) ++fought;
+            Tick();
+        }
+        brume::CanvasManager::EventOnMenuPushed.Unsubscribe(pushed);
+        koFrame_ = fought;
+        hash_ = engine::DigestRegistry::Current().chain();
+        engine::DigestRegistry::Current().SetTracking(false);
+        driver_.reset();
+    }
+
+    // One frame of the way into the fight and of the fight; true while the fighters are let go.
+    bool DriveFrame(int frame) {
+        if (auto* booster = Shown<game::BoosterPopup>(game::GlobalInfo::UIBoosterPopup)) {
+            if (frame % kChoiceEvery == kChoiceEvery - 1 && Visible(booster->FightButton))
+                engine::Ui::Tap(*booster->FightButton);
+            return false;
+        }
+        if (auto* done = Shown<game::DoneTutorialBattlePopup>(game::GlobalInfo::UIDoneTutorialBattlePopup)) {
+            if (frame % kChoiceEvery == kChoiceEvery - 1 && Visible(done->ContinueButton))
+                engine::Ui::Tap(*done->ContinueButton);
+            driver_.reset();
+            return false;
+        }
+        if (IsUp(game::GlobalInfo::UITutorialBattleMenu)) {
+            PressTutorialControl(frame);
+            return false;
+        }
+        game::BattleManager* battle = game::BattleManager::Find();
+        game::BaseCharacter* player = battle ? battle->PlayerCharacter.get() : nullptr;
+        game::BaseCharacter* opponent = battle ? battle->EnemyCharacter.get() : nullptr;
+        if (player == nullptr || opponent == nullptr || player->isPause() ||
+            !IsUp(game::GlobalInfo::UIBattleMenu))
+            return false;
+        if (!driver_) {
+            driver_ = std::make_unique<ScriptedInputDriver>(*player, *opponent);
+            playerName_ = FighterName(game::GameManager::P1FighterID);
+            opponentName_ = FighterName(game::GameManager::P2FighterID);
+            arena_ = game::GameRemoteConfig::I()->IsEventNoel ? game::GlobalInfo::GetMap_ID
+                                                              : game::GameData::I()->GetMiniMap();
+        }
+        driver_->Step();
+        return true;
+    }
+
+    // Every control in turn: the one the step teaches takes the press, the others take no touches.
+    void PressTutorialControl(int frame) {
+        engine::TouchControls& kit = engine::TouchControls::Current();
+        const int phase = frame % (kChoiceEvery * 5);
+        if (phase == 0) kit.MoveStick(ScriptedInputDriver::kStick, {1.0f, 0.0f});
+        if (phase == kChoiceEvery / 2) kit.ReleaseStick(ScriptedInputDriver::kStick);
+        if (phase % kChoiceEvery == 0 && phase > 0) kit.TapButton(kTutorialButtons[phase / kChoiceEvery - 1]);
+    }
+
+    void BackToMenu() {
+        for (int frame = 0; !MenuIsBack(); ++frame) {
+            if (frame >= kMenuLimitFrames)
+                throw RunError("no main menu 60 s after the knock-out; top screen " + TopScreen());
+            if (frame % kChoiceEvery == kChoiceEvery - 1) TakePlainChoice();
+            Tick();
+        }
+    }
+
+    // On the top screen: the win popup's claim when it offers a fighter, the tutorial's continue,
+    // else the back key, which every other popup around a fight takes as its plain choice (no
+    // thanks, continue, close).
+    void TakePlainChoice() {
+        brume::BaseUIMenu* top = brume::CanvasManager::GetCurrentMenu();
+        if (auto* win = dynamic_cast<game::WinPopup*>(top); win && Visible(win->ClaimButton)) {
+            engine::Ui::Tap(*win->ClaimButton);
+            return;
+        }
+        if (auto* done = dynamic_cast<game::DoneTutorialBattlePopup*>(top)) {
+            if (Visible(done->ContinueButton)) engine::Ui::Tap(*done->ContinueButton);
+            return;
+        }
+        if (brume::CanvasManager::IsPopupShown()) engine::Keyboard::Current().TapKey(engine::KeyCode::Escape);
+    }
+
+    engine::Runtime& runtime_;
+    std::unique_ptr<ScriptedInputDriver> driver_;
+    std::string playerName_;
+    std::string opponentName_;
+    int arena_ = 0;
+    int winner_ = 0;
+    int koFrame_ = 0;
+    std::uint64_t hash_ = 0;
+};
+
+}  // namespace
+
+void PlayMenuFights(engine::Runtime& runtime, int fights, std::ostream& out) {
+    MenuFight fight(runtime);
+    for (int k = 1; k <= fights; ++k) fight.Play(k, fights, out);
+}
+
+}  // namespace duel
