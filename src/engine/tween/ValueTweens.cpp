@@ -14,8 +14,8 @@ TweenHandle TweenFloat(std::function<float()> getter, std::function<void(float)>
 
 TweenHandle TweenFloat(const TweenTarget& target, std::function<float()> getter,
                        std::function<void(float)> setter, float end, float duration) {
-    return TweenManager::Current().Add(
-        std::make_shared<ValueTween<float>>(target, std::move(getter), std::move(setter), end, duration));
+    return TweenManager::Current().Make<ValueTween<float>>(target, std::move(getter), std::move(setter), end,
+                                                           duration);
 }
 
 }  // namespace engine
