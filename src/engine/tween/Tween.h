@@ -13,10 +13,10 @@
 //              into the dead target.
 // Callbacks may start, pause and kill tweens, their own included.
 
-#include <functional>
 #include <optional>
 
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenCallback.h"
 #include "engine/tween/TweenTarget.h"
 
 namespace engine {
@@ -30,7 +30,7 @@ enum class LoopType : int {
 
 class Tween {
 public:
-    using Callback = std::function<void()>;
+    using Callback = TweenCallback;
 
     virtual ~Tween() = default;
     Tween(const Tween&) = delete;

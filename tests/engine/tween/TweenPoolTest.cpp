@@ -14,15 +14,15 @@ namespace {
 TEST(TweenPoolTest, BlocksOfOneSizeAreReusedAndOthersKeepTheirOwn) {
     TweenPool pool;
     void* a = pool.Allocate(40);
-    void* b = pool.Allocate(100);
     pool.Deallocate(a, 40);
     EXPECT_EQ(pool.freeCount(), 1u);
-    EXPECT_NE(pool.Allocate(100), a);  // another size never takes it
+    void* b = pool.Allocate(100);  // another size never takes it
+    EXPECT_NE(b, a);
     EXPECT_EQ(pool.Allocate(40), a);
     EXPECT_EQ(pool.freeCount(), 0u);
     pool.Deallocate(a, 40);
     pool.Deallocate(b, 100);
-    EXPECT_EQ(pool.freeCount(), 2u);
+    EXPECT_EQ(pool.freeCount(), 2u);  // and the pool frees them when it goes
 }
 
 TEST(TweenPoolTest, AnEndedTweensMemoryServesTheNextOneOnlyOnceItsLastHandleHasGone) {
