@@ -2,8 +2,9 @@
 // through the touch controls, the opponent the game's own, in the dojo.
 //
 //   BM_BattleFrame      one frame of two fighters fighting (a new fight, untimed, at each knock-out);
-//                       its counters give the median and 99th-percentile frame and the heap
-//                       allocations per frame. Goal: median under 20 us on one core.
+//                       its counters give the median and 99th-percentile frame, the heap
+//                       allocations per frame and the share of frames that allocate at all.
+//                       Goal: median under 20 us on one core.
 //   BM_WholeFight       per iteration one whole fight: the arena's and the battle's load, the fight
 //                       to the knock-out, the unload. Goal: 60,000 frames per second (1000 times
 //                       real time at 60 frames per second).
@@ -86,12 +87,15 @@ void BM_BattleFrame(benchmark::State& state) {
     std::vector<double> frames;
     frames.reserve(1 << 22);
     std::int64_t allocations = 0;
+    std::int64_t allocatingFrames = 0;
     for (auto _ : state) {
         const std::int64_t before = gAllocations.load(std::memory_order_relaxed);
         const auto start = std::chrono::steady_clock::now();
         const bool fighting = fight->fight.Step();
         const auto end = std::chrono::steady_clock::now();
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        const std::int64_t allocated = gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += allocated;
+        allocatingFrames += allocated > 0 ? 1 : 0;
         if (frames.size() < frames.capacity())
             frames.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         if (!fighting) {
@@ -108,6 +112,8 @@ void BM_BattleFrame(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocating_frames"] =
+        static_cast<double>(allocatingFrames) / static_cast<double>(state.iterations());
     state.counters["fights"] = static_cast<double>(round + 1);
 }
 BENCHMARK(BM_BattleFrame)->MinTime(2.0);
