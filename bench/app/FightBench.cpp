@@ -2,8 +2,9 @@
 // through the touch controls, the opponent the game's own, in the dojo.
 //
 //   BM_BattleFrame      one frame of two fighters fighting (a new fight, untimed, at each knock-out);
-//                       its counters give the median and 99th-percentile frame and the heap
-//                       allocations per frame. Goal: median under 20 us on one core.
+//                       its counters give the median and 99th-percentile frame, the heap
+//                       allocations per frame and the share of frames that allocate at all. Goal: median
+//                       under 20 us on one core.
 //   BM_BattleFrameCloneArmy  the same, only frames during the clone-army ultimate (the costliest: its
 //                       clones, dashes and volleys) of a Nyx mirror match whose player's side is
 //                       kept at full energy. Same goal.
@@ -106,7 +107,9 @@ public:
         const auto start = std::chrono::steady_clock::now();
         const bool fighting = fight.Step();
         const auto end = std::chrono::steady_clock::now();
-        allocations_ += gAllocations.load(std::memory_order_relaxed) - before;
+        const std::int64_t allocated = gAllocations.load(std::memory_order_relaxed) - before;
+        allocations_ += allocated;
+        allocatingFrames_ += allocated > 0 ? 1 : 0;
         const double micros = std::chrono::duration<double, std::micro>(end - start).count();
         if (frames_.size() < frames_.capacity()) frames_.push_back(micros);
         ++count_;
@@ -120,12 +123,15 @@ public:
         }
         state.counters["allocs_per_frame"] =
             static_cast<double>(allocations_) / static_cast<double>(std::max<std::int64_t>(count_, 1));
+        state.counters["allocating_frames"] =
+            static_cast<double>(allocatingFrames_) / static_cast<double>(std::max<std::int64_t>(count_, 1));
         state.counters["fights"] = static_cast<double>(fights);
     }
 
 private:
     std::vector<double> frames_;
     std::int64_t allocations_ = 0;
+    std::int64_t allocatingFrames_ = 0;
     std::int64_t count_ = 0;
 };
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include "engine/scene/Runtime.h"
 
@@ -18,11 +21,33 @@ public:
 
 AudioRecorder& AudioRecorder::Current() { return Runtime::Current().Module<AudioRecorder>(); }
 
-void AudioRecorder::Record(AudioRecord record) {
+void AudioRecorder::MakeRoom() {
+    if (records_.size() < kRecordLimit) return;
     // The older half goes at once, so that dropping costs little per record.
-    if (records_.size() >= kRecordLimit)
-        records_.erase(records_.begin(), records_.begin() + kRecordLimit / 2);
+    const auto dropped = records_.begin() + kRecordLimit / 2;
+    spare_.insert(spare_.end(), std::make_move_iterator(records_.begin()), std::make_move_iterator(dropped));
+    records_.erase(records_.begin(), dropped);
+}
+
+void AudioRecorder::Record(AudioRecord record) {
+    MakeRoom();
     records_.push_back(std::move(record));
+}
+
+void AudioRecorder::Record(std::int64_t frame, AudioEvent event, std::string_view source,
+                           std::string_view clip, float volume) {
+    MakeRoom();
+    if (spare_.empty()) {
+        records_.push_back({frame, event, std::string(source), std::string(clip), volume});
+        return;
+    }
+    AudioRecord& record = records_.emplace_back(std::move(spare_.back()));
+    spare_.pop_back();
+    record.frame = frame;
+    record.event = event;
+    record.source.assign(source);
+    record.clip.assign(clip);
+    record.volume = volume;
 }
 
 float AudioListener::volume() { return Runtime::Current().Module<ListenerState>().volume; }

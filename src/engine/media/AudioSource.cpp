@@ -72,8 +72,8 @@ bool AudioSource::Advance(double unscaledDelta) {
 }
 
 void AudioSource::Record(AudioEvent event) const {
-    AudioRecorder::Current().Record(
-        {Time::frameCount(), event, gameObject().name(), clip_ ? clip_->name() : std::string(), volume_});
+    AudioRecorder::Current().Record(Time::frameCount(), event, gameObject().name(),
+                                    clip_ ? std::string_view(clip_->name()) : std::string_view(), volume_);
 }
 
 }  // namespace engine

@@ -10,8 +10,8 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/res/Resources.h"
-#include "engine/rt/MainThread.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/rt/MainThread.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/StaticReset.h"
 
@@ -103,22 +103,22 @@ void Runtime::Guarded(Component* c, const char* step, F&& f) {
 // ---- the frame ----------------------------------------------------------------------------------
 
 void Runtime::Tick(double u) {
-    time_.BeginFrame(u);                                                          // F0
+    time_.BeginFrame(u);  // F0
     clock_->OnFrame(u);
-    scenes_->ProcessDue(time_.frameCount());                                      // F1
+    scenes_->ProcessDue(time_.frameCount());  // F1
     web_->Poll(time_.frameCount(), time_.unscaledTime());
     for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnAsyncPhase();
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnInputPhase();     // F2
-    RunStartPhase();                                                              // F3
-    RunFixedPhase();                                                              // F4
-    RunUpdatePhase();                                                             // F5
-    routines_->RunRoutinePhase();                                                 // F6
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnInputPhase();                      // F2
+    RunStartPhase();                                                                               // F3
+    RunFixedPhase();                                                                               // F4
+    RunUpdatePhase();                                                                              // F5
+    routines_->RunRoutinePhase();                                                                  // F6
     for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnAnimatorPhase(time_.deltaTime());  // F7
-    for (size_t i = 0; i < modules_.size(); ++i)                                  // F8
+    for (size_t i = 0; i < modules_.size(); ++i)                                                   // F8
         modules_[i]->OnTweenPhase(time_.deltaTime(), time_.unscaledDeltaTime());
-    RunDestructionPass();                                                         // F9
-    routines_->RunEndOfFramePhase();                                              // F10
-    RunDestructionPass();                                                         // F11
+    RunDestructionPass();             // F9
+    routines_->RunEndOfFramePhase();  // F10
+    RunDestructionPass();             // F11
     for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFrameEnd();
 }
 
@@ -231,14 +231,21 @@ void Runtime::EndActivationBatch(SceneObject* root) {
 
 void Runtime::SyncTree(SceneObject* root) {
     if (activationBatch_ > 0 || !root) return;
-    // Callbacks may reshape the tree; walk a snapshot of handles and re-check each entry.
+    // Callbacks may reshape the tree, and sync other trees in turn; walk a snapshot of handles
+    // (a spare one, so its storage is reused) and re-check each entry.
     std::vector<Ref<SceneObject>> order;
+    if (!spareTreeOrders_.empty()) {
+        order = std::move(spareTreeOrders_.back());
+        spareTreeOrders_.pop_back();
+    }
     CollectPreOrder(root, [&](SceneObject* o) { order.emplace_back(o); });
     for (auto& ref : order) {
         SceneObject* o = ref.get();
         if (!o) continue;
         for (size_t i = 0; i < o->components_.size(); ++i) SyncComponent(o->components_[i].get());
     }
+    order.clear();
+    spareTreeOrders_.push_back(std::move(order));
 }
 
 void Runtime::SyncComponent(Component* c) {

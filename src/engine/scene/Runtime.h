@@ -170,6 +170,8 @@ private:
         Ref<Component> component;
     };
     std::vector<DestroyRequest> destroyQueue_;
+    // Walk snapshots of SyncTree, kept with their capacity; one per nested walk in progress.
+    std::vector<std::vector<Ref<SceneObject>>> spareTreeOrders_;
     int activationBatch_ = 0;
     bool hasFocus_ = true;
     bool tearingDown_ = false;

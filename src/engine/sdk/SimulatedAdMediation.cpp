@@ -121,7 +121,7 @@ void SimulatedAdMediation::NotifyImpression(AdFormat format, const std::string& 
 }
 
 bool SimulatedAdMediation::IsReady(AdFormat format, std::string_view unitId) const {
-    return ready_.contains({format, std::string(unitId)});
+    return ready_.contains(std::pair<AdFormat, std::string_view>(format, unitId));
 }
 
 void SimulatedAdMediation::LoadInterstitial(std::string unitId) {

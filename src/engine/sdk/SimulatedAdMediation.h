@@ -12,6 +12,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/AdUnitScript.h"
@@ -68,7 +70,16 @@ private:
     bool muted_ = false;
     AdMediationListener listener_;
     std::map<std::string, AdUnitScript, std::less<>> scripts_;
-    std::set<std::pair<AdFormat, std::string>> ready_;
+    // Loaded units by format; looked up by a unit id's view, so a readiness poll copies nothing.
+    struct ReadyOrder {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return std::pair<AdFormat, std::string_view>(a.first, a.second) <
+                   std::pair<AdFormat, std::string_view>(b.first, b.second);
+        }
+    };
+    std::set<std::pair<AdFormat, std::string>, ReadyOrder> ready_;
     std::set<std::string, std::less<>> visibleBanners_;
 };
 

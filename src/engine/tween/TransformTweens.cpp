@@ -20,11 +20,10 @@ Vector3 LerpExact(Vector3 a, Vector3 b, double e) {
     return a + (b - a) * static_cast<float>(e);
 }
 
-template <class V>
-TweenHandle AddValue(Transform& transform, std::function<V()> get, std::function<void(V)> set, V end,
-                     float duration) {
-    return TweenManager::Current().Add(std::make_shared<ValueTween<V>>(TweenTarget(transform), std::move(get),
-                                                                       std::move(set), end, duration));
+template <class V, class Get, class Set>
+TweenHandle AddValue(Transform& transform, Get get, Set set, V end, float duration) {
+    return TweenManager::Current().Make<ValueTween<V, Get, Set>>(TweenTarget(transform), std::move(get),
+                                                                 std::move(set), end, duration);
 }
 
 class ScaleSequenceTween : public Tween {
@@ -175,19 +174,17 @@ TweenHandle TweenScale(Transform& transform, float end, float duration) {
 
 TweenHandle TweenScaleSequence(Transform& transform, Vector3 first, float firstDuration, Vector3 second,
                                float secondDuration) {
-    auto tween =
-        std::make_shared<ScaleSequenceTween>(transform, first, firstDuration, second, secondDuration);
-    tween->SetLoops(-1, LoopType::Restart);
-    return TweenManager::Current().Add(std::move(tween));
+    return TweenManager::Current()
+        .Make<ScaleSequenceTween>(transform, first, firstDuration, second, secondDuration)
+        .SetLoops(-1, LoopType::Restart);
 }
 
 TweenHandle TweenLocalJump(Transform& transform, Vector3 end, float power, int jumps, float duration) {
-    return TweenManager::Current().Add(
-        std::make_shared<LocalJumpTween>(transform, end, power, jumps, duration));
+    return TweenManager::Current().Make<LocalJumpTween>(transform, end, power, jumps, duration);
 }
 
 TweenHandle TweenLocalRotateZ(Transform& transform, float endZ, float duration) {
-    return TweenManager::Current().Add(std::make_shared<LocalRotateZTween>(transform, endZ, duration));
+    return TweenManager::Current().Make<LocalRotateZTween>(transform, endZ, duration);
 }
 
 }  // namespace engine

@@ -99,24 +99,31 @@ void Tween::EndSilently() {
     ReleaseCallbacks();
 }
 
-void Tween::ReleaseCallbacks() {
-    // Captured state (often a screen's `this`) must not outlive the tween's usefulness.
-    onStart_ = nullptr;
-    onUpdate_ = nullptr;
-    onStepComplete_ = nullptr;
-    onComplete_ = nullptr;
-    onKill_ = nullptr;
+void Tween::SetCallback(Slot& slot, Callback fn) {
+    slot.fn = std::move(fn);
+    ++slot.writes;
 }
 
-bool Tween::Invoke(const Callback& fn, const char* which) {
-    if (fn) {
-        const Callback call = fn;  // the callback may replace or release itself while it runs
+void Tween::ReleaseCallbacks() {
+    // Captured state (often a screen's `this`) must not outlive the tween's usefulness.
+    for (Slot* slot : {&onStart_, &onUpdate_, &onStepComplete_, &onComplete_, &onKill_})
+        SetCallback(*slot, nullptr);
+}
+
+bool Tween::Invoke(Slot& slot, const char* which) {
+    if (slot.fn) {
+        // The callback runs out of its slot, since it may replace or release itself while it runs,
+        // and goes back unless that happened. Moving it, unlike a copy, never allocates.
+        Callback call = std::move(slot.fn);
+        slot.fn = nullptr;
+        const unsigned writes = slot.writes;
         try {
             call();
         } catch (const std::exception& e) {
             Log::Error(std::string("Tween ") + which + " callback failed: " + e.what());
             Kill();
         }
+        if (slot.writes == writes) slot.fn = std::move(call);
     }
     return phase_ != Phase::Ended;
 }

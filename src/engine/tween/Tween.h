@@ -13,10 +13,10 @@
 //              into the dead target.
 // Callbacks may start, pause and kill tweens, their own included.
 
-#include <functional>
 #include <optional>
 
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenCallback.h"
 #include "engine/tween/TweenTarget.h"
 
 namespace engine {
@@ -30,7 +30,7 @@ enum class LoopType : int {
 
 class Tween {
 public:
-    using Callback = std::function<void()>;
+    using Callback = TweenCallback;
 
     virtual ~Tween() = default;
     Tween(const Tween&) = delete;
@@ -50,11 +50,11 @@ public:
     // Seconds per loop (or a speed when speed-based); ignored once the start is captured.
     void SetDuration(double duration);
 
-    void OnStart(Callback fn) { onStart_ = std::move(fn); }
-    void OnUpdate(Callback fn) { onUpdate_ = std::move(fn); }
-    void OnStepComplete(Callback fn) { onStepComplete_ = std::move(fn); }
-    void OnComplete(Callback fn) { onComplete_ = std::move(fn); }
-    void OnKill(Callback fn) { onKill_ = std::move(fn); }
+    void OnStart(Callback fn) { SetCallback(onStart_, std::move(fn)); }
+    void OnUpdate(Callback fn) { SetCallback(onUpdate_, std::move(fn)); }
+    void OnStepComplete(Callback fn) { SetCallback(onStepComplete_, std::move(fn)); }
+    void OnComplete(Callback fn) { SetCallback(onComplete_, std::move(fn)); }
+    void OnKill(Callback fn) { SetCallback(onKill_, std::move(fn)); }
 
     // Ends the tween without completing it; OnKill runs. A no-op once it has ended.
     void Kill();
@@ -95,7 +95,14 @@ private:
     void Complete();
     void EndSilently();
     void ReleaseCallbacks();
-    bool Invoke(const Callback& fn, const char* which);
+    // A callback and how many times it was set or released, so Invoke can tell whether the
+    // callback replaced or released itself while it ran.
+    struct Slot {
+        Callback fn;
+        unsigned writes = 0;
+    };
+    static void SetCallback(Slot& slot, Callback fn);
+    bool Invoke(Slot& slot, const char* which);
     bool stopped() const { return phase_ == Phase::Ended || paused_; }
 
     TweenTarget target_;
@@ -112,11 +119,11 @@ private:
     bool relative_ = false;
     bool unscaled_ = false;
     bool paused_ = false;
-    Callback onStart_;
-    Callback onUpdate_;
-    Callback onStepComplete_;
-    Callback onComplete_;
-    Callback onKill_;
+    Slot onStart_;
+    Slot onUpdate_;
+    Slot onStepComplete_;
+    Slot onComplete_;
+    Slot onKill_;
 };
 
 }  // namespace engine

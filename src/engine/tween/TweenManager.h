@@ -9,11 +9,13 @@
 // that component or object (a transform's tweens are bound to its object).
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/RuntimeModule.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/tween/TweenPool.h"
 #include "engine/tween/TweenTarget.h"
 
 namespace engine {
@@ -25,6 +27,13 @@ public:
 
     // Takes a new tween; it stays pending until the next tween pass.
     TweenHandle Add(std::shared_ptr<Tween> tween);
+    // Creates a tween of kind T in the manager's recycled memory and takes it.
+    template <class T, class... Args>
+    TweenHandle Make(Args&&... args) {
+        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__,
+                      "the pool's blocks are not aligned for T");
+        return Add(std::allocate_shared<T>(TweenPoolAllocator<T>(pool_), std::forward<Args>(args)...));
+    }
 
     // Each returns how many tweens it touched. Killing never completes (OnKill runs).
     int Kill(const TweenTarget& target);
@@ -45,6 +54,7 @@ private:
     template <class F>
     int ForEachOf(const TweenTarget& target, F&& f);
 
+    std::shared_ptr<TweenPool> pool_ = std::make_shared<TweenPool>();
     std::vector<std::shared_ptr<Tween>> tweens_;  // creation order
 };
 

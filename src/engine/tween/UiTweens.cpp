@@ -21,8 +21,10 @@ namespace {
 template <class V, class C, class Get, class Set>
 TweenHandle AddValue(C& component, Get get, Set set, V end, float duration) {
     const Ref<C> c(&component);
-    return TweenManager::Current().Add(std::make_shared<ValueTween<V>>(
-        TweenTarget(component), [c, get] { return get(*c); }, [c, set](V v) { set(*c, v); }, end, duration));
+    auto getter = [c, get] { return get(*c); };
+    auto setter = [c, set](V v) { set(*c, v); };
+    return TweenManager::Current().Make<ValueTween<V, decltype(getter), decltype(setter)>>(
+        TweenTarget(component), std::move(getter), std::move(setter), end, duration);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The tween of one value reached through a getter and a setter: the adapter every simple kind is
 // made of (an alpha, a fill, a position, a scale, a counter). The getter runs once, when the start
-// is captured after the delay; the setter runs on every advance.
+// is captured after the delay; the setter runs on every advance. The engine's own kinds keep their
+// getter and setter lambdas in the tween itself; the std::function defaults serve everyone else.
 
 #include <cmath>
 #include <functional>
@@ -24,12 +25,9 @@ inline Vector2 ScaleBy(Vector2 v, double f) { return v * static_cast<float>(f); 
 inline Vector3 ScaleBy(Vector3 v, double f) { return v * static_cast<float>(f); }
 }  // namespace detail
 
-template <class V>
+template <class V, class Getter = std::function<V()>, class Setter = std::function<void(V)>>
 class ValueTween : public Tween {
 public:
-    using Getter = std::function<V()>;
-    using Setter = std::function<void(V)>;
-
     ValueTween(TweenTarget target, Getter get, Setter set, V end, double duration)
         : Tween(std::move(target), duration), get_(std::move(get)), set_(std::move(set)), given_(end) {}
 

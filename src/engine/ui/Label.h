@@ -15,7 +15,9 @@ enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLe
 class Label : public Graphic {
 public:
     const std::string& text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    // A text kept by the caller is copied into the label's own storage, which it reuses.
+    void SetText(const std::string& text) { text_ = text; }
+    void SetText(std::string&& text) { text_ = std::move(text); }
     // The text without its rich-text tags (<color=...>, <size=...>, <b>, <i> and their closings).
     std::string strippedText() const { return StripRichText(text_); }
 

@@ -142,5 +142,23 @@ TEST(AudioRecorderTest, KeepsTheNewestRecordsUpToItsLimit) {
     }
 }
 
+// Past the limit, new records reuse dropped ones: each must carry its own names, short or long.
+TEST(AudioRecorderTest, RecordsPastTheLimitCarryTheirOwnNames) {
+    testkit::Harness h;
+    AudioRecorder& recorder = AudioRecorder::Current();
+    const std::string longName(40, 'x');
+    auto name = [&](std::int64_t i) { return i % 2 == 0 ? longName + std::to_string(i) : std::to_string(i); };
+    const auto total = static_cast<std::int64_t>(2 * AudioRecorder::kRecordLimit);
+    for (std::int64_t i = 0; i < total; ++i) {
+        recorder.Record(i, AudioEvent::Volume, name(i), i % 3 == 0 ? "" : name(i + 1), 0.5f);
+    }
+    for (const AudioRecord& record : recorder.records()) {
+        ASSERT_EQ(record.source, name(record.frame));
+        ASSERT_EQ(record.clip, record.frame % 3 == 0 ? "" : name(record.frame + 1));
+        ASSERT_EQ(record.event, AudioEvent::Volume);
+    }
+    EXPECT_EQ(recorder.records().back().frame, total - 1);
+}
+
 }  // namespace
 }  // namespace engine

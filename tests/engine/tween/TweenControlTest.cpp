@@ -165,6 +165,27 @@ TEST_F(TweenControlTest, AnUpdateThatKillsItsOwnTargetStopsEveryTweenOfItAtOnce)
     EXPECT_NEAR(other, 14.0f / 60, 1e-4);
 }
 
+// A callback runs outside its slot while it runs: setting another callback must not lose it, and
+// replacing itself must keep the replacement.
+TEST_F(TweenControlTest, ACallbackMaySetAnotherCallbackOrReplaceItself) {
+    TweenHandle a = Tween(10, 3.0f / 60, "a");
+    a.OnUpdate([&] {
+        events.push_back("a update");
+        a.OnStart([] {});
+    });
+    TweenHandle b = Tween(10, 3.0f / 60, "b");
+    b.OnUpdate([&] {
+        events.push_back("b first update");
+        b.OnUpdate([&] { events.push_back("b later update"); });
+    });
+    h.RunFrames(2);
+    EXPECT_EQ(events, (Events{"a update", "b first update", "a update", "b later update"}));
+    events.clear();
+    h.RunFrames(2);
+    EXPECT_EQ(events, (Events{"a update", "b later update", "a update", "a complete", "a kill",
+                              "b later update", "b complete", "b kill"}));
+}
+
 TEST_F(TweenControlTest, AThrowingCallbackIsLoggedAndEndsOnlyItsTween) {
     float other = 0;
     Tween(10, 1.0f, "a").OnUpdate([] { throw std::runtime_error("boom"); });

@@ -1,6 +1,8 @@
 #include "game/ui/battle/BattleInfo.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <string>
 
 #include "engine/rt/Rounding.h"
@@ -226,8 +228,15 @@ void BattleInfo::FeedButtons(float fill, bool firstSegment) {
 
 void BattleInfo::SetTotalHit(BaseCharacter* baseCharacter, int valueHit) {
     if (engine::Label* text = TotalHitText.get()) {
-        text->SetText("<color=red>" + std::to_string(valueHit) + "</color> <size=75>" +
-                      (valueHit > 1 ? "hits" : "hit") + "</size>");
+        // Written into a buffer kept from hit to hit, which the label copies into its own.
+        std::array<char, 16> digits{};
+        char* end = std::to_chars(digits.data(), digits.data() + digits.size(), valueHit).ptr;
+        totalHitText.assign("<color=red>")
+            .append(digits.data(), end)
+            .append("</color> <size=75>")
+            .append(valueHit > 1 ? "hits" : "hit")
+            .append("</size>");
+        text->SetText(totalHitText);
     }
     engine::CanvasGroup* area = AreaTotalHits.get();
     if (area == nullptr || globalInfo.get() == nullptr) return;

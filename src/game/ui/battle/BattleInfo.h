@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/rt/Reflect.h"
@@ -90,6 +91,7 @@ private:
     float costNormalSkill = 0.0f;  // energy units, from the fighter's power data
     float costUltimate = 0.0f;
     engine::Ref<GlobalInfo> globalInfo;
+    std::string totalHitText;  // the combo counter's text, its storage reused from hit to hit
 };
 
 }  // namespace game
