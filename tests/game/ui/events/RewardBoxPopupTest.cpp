@@ -40,7 +40,7 @@ TEST_F(RewardBoxPopupTest, ContinueDuringTheFallRunsTheContinuationOnceAndStopsT
     Frames(10);
     EXPECT_EQ(Playing(box), "Fall");
     Tap(box->ContinueButton);
-    Tap(box->ContinueButton);  // while it fades out
+    box->Continue();  // as the sequence's own end would, while it fades out
     Seconds(Fade() + 5.0);
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(Playing(box), "Fall");  // never went on to open
