@@ -15,6 +15,15 @@ struct FieldOps {
     void (*read)(Component& component, const Json& fields, ContentReader& reader);
     // Copies the declared fields; references into the copied tree follow `context`.
     void (*copy)(const Component& from, Component& to, const CopyContext& context);
+    // Checks a component against the rest of its template once every field of the tree is read
+    // (a reference then reaches a component whose own fields are in); null for a type with
+    // nothing to check. A type opts in with `void OnContentLoaded(ContentReader&)`.
+    void (*check)(Component& component, ContentReader& reader) = nullptr;
+};
+
+template <class T>
+concept ChecksContent = requires(T& t, ContentReader& reader) {
+    t.OnContentLoaded(reader);
 };
 
 // "enabled" is not a field: it sets the component's enabled flag.
@@ -38,6 +47,9 @@ const FieldOps& FieldOpsFor() {
                 FieldCopy<T>::Copy(static_cast<const T&>(from), static_cast<T&>(to), context);
             }
         },
+        ChecksContent<T> ? +[](Component& component, ContentReader& reader) {
+            if constexpr (ChecksContent<T>) static_cast<T&>(component).OnContentLoaded(reader);
+        } : nullptr,
     };
     return ops;
 }

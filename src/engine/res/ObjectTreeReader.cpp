@@ -179,6 +179,12 @@ void ObjectTreeReader::ReadFields(const std::vector<SceneObject*>& tops) {
         reader.SetReferenceTops(tops);
         pending.ops->read(*component, *pending.fields, reader);
     }
+    for (const PendingFields& pending : pending_) {
+        Component* component = pending.component.get();
+        if (!component || !pending.ops->check) continue;
+        ContentReader reader(file_, pending.pointer);
+        pending.ops->check(*component, reader);
+    }
 }
 
 }  // namespace engine

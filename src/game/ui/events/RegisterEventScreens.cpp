@@ -6,6 +6,7 @@
 #include "game/ui/events/BattlePassPremiumPopup.h"
 #include "game/ui/events/PassRewardItem.h"
 #include "game/ui/events/RandomRewardItem.h"
+#include "game/ui/events/RewardBoxPopup.h"
 #include "game/ui/events/RewardItems.h"
 #include "game/ui/events/RewardPopup.h"
 #include "game/ui/events/TournamentMenu.h"
@@ -16,6 +17,7 @@ void RegisterEventScreens() {
     static const bool registered = [] {
         brume::RegisterFrameworkUiComponents();
         engine::RegisterComponent<RewardPopup, brume::BaseUIMenu>("RewardPopup");
+        engine::RegisterComponent<RewardBoxPopup, brume::BaseUIMenu>("RewardBoxPopup");
         engine::RegisterComponent<RewardItems, brume::BaseUIComp>("RewardItems");
         engine::RegisterComponent<RandomRewardItem, brume::BaseUIComp>("RandomRewardItem");
         engine::RegisterComponent<PassRewardItem, brume::BaseUIComp>("PassRewardItem");
