@@ -8,6 +8,7 @@
 #include "game/ui/events/RandomRewardItem.h"
 #include "game/ui/events/RewardItems.h"
 #include "game/ui/events/RewardPopup.h"
+#include "game/ui/events/ShakeDice.h"
 #include "game/ui/events/TournamentMenu.h"
 
 namespace game {
@@ -21,6 +22,7 @@ void RegisterEventScreens() {
         engine::RegisterComponent<PassRewardItem, brume::BaseUIComp>("PassRewardItem");
         engine::RegisterComponent<TournamentMenu, brume::BaseUIMenu>("TournamentMenu");
         engine::RegisterComponent<BattlePassPremiumPopup, brume::BaseUIMenu>("BattlePassPremiumPopup");
+        engine::RegisterComponent<ShakeDice, brume::BaseUIComp>("ShakeDice");
         return true;
     }();
     (void)registered;
