@@ -99,6 +99,14 @@ TEST_F(ShakeDiceTest, HidesItselfYetStaysReachableAndListensOnlyWhileShown) {
     h.RunFrames(100, kStep);
     EXPECT_TRUE(faces.empty());
     EXPECT_FALSE(engine::IsTweening(engine::TweenTarget(cube())));
+    // Hidden in the middle of a shake, it drops the roll without a word.
+    board->SetActive(true);
+    ShakeDice::EventShakeDice.Invoke();
+    h.RunFrames(3, kStep);
+    board->SetActive(false);
+    h.RunFrames(100, kStep);
+    EXPECT_TRUE(faces.empty());
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
 struct ReadBackCase {
