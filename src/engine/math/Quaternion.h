@@ -24,7 +24,12 @@ struct Quaternion {
     // The rotation that turns `from` onto `to` by the shortest arc.
     static Quaternion FromToRotation(Vector3 from, Vector3 to);
 
-    // Euler angles in degrees, each in [0, 360).
+    // Euler angles in degrees, each in [0, 360). Decomposed by hand from the rotation matrix
+    // R = Ry * Rx * Rz: x = atan2(-m12, hypot(m10, m11)), so x always lies in [-90, 90] (an x set
+    // past a quarter turn comes back as 180 - x with y and z turned half a circle: (195, 0, 285)
+    // reads (345, 180, 105)); z = atan2(m10, m11); y from R * Rz(-z). At x within about a
+    // thousandth of a degree of a quarter turn only y - z (or y + z) is defined, and it all goes on
+    // y with z = 0.
     Vector3 eulerAngles() const;
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
     Quaternion Normalized() const;

@@ -4,6 +4,7 @@
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Rigidbody3D.h"
 #include "engine/res/RegisterComponent.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ void RegisterPhysicsComponents() {
     RegisterComponent<CapsuleCollider2D, Collider2D>("CapsuleCollider2D");
     RegisterComponent<CircleCollider2D, Collider2D>("CircleCollider2D");
     RegisterComponent<Rigidbody2D>("Rigidbody2D");
+    RegisterComponent<Rigidbody3D>("Rigidbody3D");
 }
 
 }  // namespace engine

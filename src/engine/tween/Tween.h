@@ -47,6 +47,9 @@ public:
     void SetRelative(bool relative) { relative_ = relative; }
     // Unscaled tweens advance by real frame time and keep running while the time scale is 0.
     void SetUnscaled(bool unscaled) { unscaled_ = unscaled; }
+    // Physics-step tweens advance by the fixed step, once per physics step of the frame, after the
+    // rigid bodies; they hold while the time scale is 0, as the physics does.
+    void SetPhysicsStep(bool physicsStep) { physicsStep_ = physicsStep; }
     // Seconds per loop (or a speed when speed-based); ignored once the start is captured.
     void SetDuration(double duration);
 
@@ -64,6 +67,7 @@ public:
     bool isActive() const { return phase_ != Phase::Ended; }
     bool isPaused() const { return paused_; }
     bool unscaled() const { return unscaled_; }
+    bool physicsStep() const { return physicsStep_; }
     Ease ease() const { return ease_; }
     int loops() const { return loops_; }
     LoopType loopType() const { return loopType_; }
@@ -118,6 +122,7 @@ private:
     bool speedBased_ = false;
     bool relative_ = false;
     bool unscaled_ = false;
+    bool physicsStep_ = false;
     bool paused_ = false;
     Slot onStart_;
     Slot onUpdate_;

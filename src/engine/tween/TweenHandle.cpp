@@ -40,6 +40,11 @@ TweenHandle& TweenHandle::SetUpdate(bool unscaled) {
     return *this;
 }
 
+TweenHandle& TweenHandle::SetPhysicsStep(bool physicsStep) {
+    if (Tween* t = get()) t->SetPhysicsStep(physicsStep);
+    return *this;
+}
+
 TweenHandle& TweenHandle::OnStart(Tween::Callback fn) {
     if (Tween* t = get()) t->OnStart(std::move(fn));
     return *this;

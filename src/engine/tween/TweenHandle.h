@@ -27,6 +27,8 @@ public:
     TweenHandle& SetRelative(bool relative = true);
     // true: advance by unscaled time (runs while the time scale is 0); false: scaled (the default).
     TweenHandle& SetUpdate(bool unscaled);
+    // true: advance on the physics step (by the fixed step, in the physics phase).
+    TweenHandle& SetPhysicsStep(bool physicsStep = true);
 
     TweenHandle& OnStart(Tween::Callback fn);
     TweenHandle& OnUpdate(Tween::Callback fn);

@@ -67,13 +67,13 @@ int TweenManager::activeCount() const {
     return count;
 }
 
-void TweenManager::OnTweenPhase(double scaledDelta, double unscaledDelta) {
+void TweenManager::AdvanceAll(bool physicsStep, double scaledDelta, double unscaledDelta) {
     // Tweens added by callbacks during this pass wait for the next one. Nothing is removed until
-    // the pass is over, so indices and pointers stay valid while callbacks run.
+    // the tween pass is over, so indices and pointers stay valid while callbacks run.
     const size_t size = tweens_.size();
     for (size_t i = 0; i < size; ++i) {
         Tween* t = tweens_[i].get();
-        if (!t->isActive()) continue;
+        if (!t->isActive() || t->physicsStep() != physicsStep) continue;
         try {
             t->Advance(t->unscaled() ? unscaledDelta : scaledDelta);
         } catch (const std::exception& e) {
@@ -82,6 +82,12 @@ void TweenManager::OnTweenPhase(double scaledDelta, double unscaledDelta) {
             t->Kill();
         }
     }
+}
+
+void TweenManager::OnFixedStep(double h) { AdvanceAll(true, h, h); }
+
+void TweenManager::OnTweenPhase(double scaledDelta, double unscaledDelta) {
+    AdvanceAll(false, scaledDelta, unscaledDelta);
     std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return !t->isActive(); });
 }
 

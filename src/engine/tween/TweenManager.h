@@ -3,6 +3,7 @@
 // of the frame, in creation order: a tween created before the pass is first evaluated in it (by 0),
 // one created during the pass (by a callback) waits for the next pass. Scaled tweens advance by the
 // frame's scaled delta, unscaled ones by its real duration. Ended tweens are dropped after the pass.
+// Physics-step tweens skip the tween pass: they advance by the fixed step in every physics step.
 //
 // Targets: tweens keep running while their target is inactive; a tween whose target has been
 // destroyed ends silently at its next pass. "The tweens of a target" are those bound to exactly
@@ -48,11 +49,15 @@ public:
     // Tweens not ended yet, all targets.
     int activeCount() const;
 
+    void OnFixedStep(double h) override;
     void OnTweenPhase(double scaledDelta, double unscaledDelta) override;
 
 private:
     template <class F>
     int ForEachOf(const TweenTarget& target, F&& f);
+
+    // Advances the tweens of one time base that exist now, by dt.
+    void AdvanceAll(bool physicsStep, double scaledDelta, double unscaledDelta);
 
     std::shared_ptr<TweenPool> pool_ = std::make_shared<TweenPool>();
     std::vector<std::shared_ptr<Tween>> tweens_;  // creation order

@@ -9,6 +9,7 @@
 #include "game/ui/events/RewardBoxPopup.h"
 #include "game/ui/events/RewardItems.h"
 #include "game/ui/events/RewardPopup.h"
+#include "game/ui/events/ShakeDice.h"
 #include "game/ui/events/TournamentMenu.h"
 
 namespace game {
@@ -23,6 +24,7 @@ void RegisterEventScreens() {
         engine::RegisterComponent<PassRewardItem, brume::BaseUIComp>("PassRewardItem");
         engine::RegisterComponent<TournamentMenu, brume::BaseUIMenu>("TournamentMenu");
         engine::RegisterComponent<BattlePassPremiumPopup, brume::BaseUIMenu>("BattlePassPremiumPopup");
+        engine::RegisterComponent<ShakeDice, brume::BaseUIComp>("ShakeDice");
         return true;
     }();
     (void)registered;
