@@ -41,21 +41,6 @@ struct Names {
     std::map<std::string, std::int32_t> poolIds;  // pool name to entry id
 };
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {
-    using Item = T;
-};
-template <class T>
-struct IsAssetRef : std::false_type {};
-template <class T>
-struct IsAssetRef<engine::AssetRef<T>> : std::true_type {};
-template <class T>
-struct IsObjectRef : std::false_type {};
-template <class T>
-struct IsObjectRef<engine::Ref<T>> : std::true_type {};
-
 // Rewrites a sheet value of type T, in place, into the form content files hold.
 class FieldTranslator {
 public:
@@ -69,15 +54,15 @@ public:
             if constexpr (game::NamedEnum<T>) {
                 if (value.is_string()) value = static_cast<std::underlying_type_t<T>>(r_.Enum<T>(value));
             }
-        } else if constexpr (IsVector<T>::value) {
+        } else if constexpr (game::detail::IsList<T>::value) {
             r_.Array(value);
             for (std::size_t i = 0; i < value.size(); ++i) {
                 auto step = r_.Enter(i);
-                Translate<typename IsVector<T>::Item>(value[i]);
+                Translate<typename T::value_type>(value[i]);
             }
-        } else if constexpr (IsAssetRef<T>::value) {
+        } else if constexpr (game::detail::IsAssetRef<T>::value) {
             if (value.is_string()) value = AssetName(value.get<std::string>());
-        } else if constexpr (IsObjectRef<T>::value) {
+        } else if constexpr (game::detail::IsObjectRef<T>::value) {
             if (value.is_string() && value.get<std::string>() == "@") value = names_.rootName;
         } else if constexpr (engine::Reflected<T>) {
             Record<T>(value);
