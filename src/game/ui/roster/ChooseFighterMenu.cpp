@@ -20,14 +20,18 @@
 #include "game/services/GameRemoteConfig.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameManager.h"
+#include "game/ui/roster/ChooseFighterMenuParts.h"
 
 namespace game {
+
+using menu_parts::Bind;
+using menu_parts::PlayClick;
+using menu_parts::ShowParent;
 
 engine::Ref<ChangeFighterItem> ChooseFighterMenu::FighterAnimP1;
 engine::Ref<ChangeFighterItem> ChooseFighterMenu::FighterAnimP2;
 engine::MulticastDelegate<std::int32_t> ChooseFighterMenu::EventUpdateNotifySkin;
 opponent::RangeSource ChooseFighterMenu::RandomRange;
-
 ENGINE_STATIC_RESET([] {
     ChooseFighterMenu::FighterAnimP1 = {};
     ChooseFighterMenu::FighterAnimP2 = {};
@@ -39,18 +43,6 @@ namespace {
 
 constexpr float kTileSelectedScale = 1.1f;
 constexpr float kTileScaleSeconds = 0.2f;
-
-void ShowParent(const engine::Ref<engine::Button>& button, bool shown) {
-    engine::Button* found = button.get();
-    if (found == nullptr) return;
-    if (engine::SceneObject* parent = found->gameObject().parent()) parent->SetActive(shown);
-}
-
-void Bind(const engine::Ref<engine::Button>& button, const void* owner, std::function<void()> handler) {
-    if (engine::Button* found = button.get()) found->onClick.AddListener(owner, std::move(handler));
-}
-
-void PlayClick() { AudioManager::I()->PlaySound(MenuSoundIndex::CLICK); }
 
 void ScaleTile(FighterItems* tile, float scale) {
     engine::Transform& at = tile->transform();
@@ -441,104 +433,6 @@ void ChooseFighterMenu::PulseIconVS(engine::RectTransform* icon) {
                 preset.Apply(engine::TweenScale(pulsed->transform(), preset.V2End.y, preset.Duration));
             }
         });
-}
-
-// --- Unlock and upgrade ----------------------------------------------------------------------------------
-
-void ChooseFighterMenu::UpdateStatusAllButtons() {
-    const bool unlocked =
-        currentFighter != nullptr && GameData::I()->IsUnlockedFighter(currentFighter->GetConfig().id);
-    if (engine::Button* fight = FightButton.get()) fight->gameObject().SetActive(unlocked);
-    const bool rows = !unlocked && !mIsUnlockAllFighter;
-    if (engine::SceneObject* row = HolderBuyButton_01.get()) row->SetActive(rows);
-    if (engine::SceneObject* row = HolderBuyButton_02.get()) row->SetActive(rows);
-}
-
-void ChooseFighterMenu::BuyFighter(const ConfigFighterRecord& row, int pair) {
-    const CurrencyType type = pair == 1 ? row.price_type : row.price_type_02;
-    const std::int32_t price = pair == 1 ? row.unlock_price : row.unlock_price_02;
-    if (type != CurrencyType::GOLD) return;
-    GameData& profile = *GameData::I();
-    if (!profile.UseSoftCurrency(price, "Unlock Fighter by gold",
-                                 [] { brume::CanvasManager::Push(GlobalInfo::UINotCoinPopup); })) {
-        return;
-    }
-    profile.UnlockFighter(row.id, FighterUnlockReason::GOLD);
-}
-
-void ChooseFighterMenu::ShowAdsRandomFighter() { PlayClick(); }
-
-void ChooseFighterMenu::Upgrade() {
-    PlayClick();
-    if (currentFighter == nullptr) return;
-    const std::int32_t id = currentFighter->GetConfig().id;
-    GameData& profile = *GameData::I();
-    const std::int32_t level = profile.GetLevelFighter(id);
-    if (level >= 8) {
-        brume::CanvasManager::Push(
-            GlobalInfo::UIMessagePopup,
-            {std::string("Max Level"), std::string("Your character is Max Level!"), std::any()});
-        return;
-    }
-    const auto& table = ConfigDataManager::configValueUpgradeLevel;
-    const auto* upgrade = table ? table->GetRecord(id) : nullptr;
-    if (upgrade == nullptr || level < 0 || static_cast<size_t>(level) >= upgrade->Rewards.size()) return;
-    profile.UpgradeLevelFighter(id, upgrade->Rewards[static_cast<size_t>(level)].CurrentAmount(), [this] {
-        if (currentFighter != nullptr) {
-            if (StatFighterItems* area = AreaP1.get())
-                area->UpdateUI(&currentFighter->GetConfig(), currentFighter->GetConfig(), false, true);
-            currentFighter->UpdateStat();
-        }
-    });
-}
-
-// --- Entry buttons ------------------------------------------------------------------------------------
-
-void ChooseFighterMenu::Setting() {
-    PlayClick();
-    brume::CanvasManager::Push(GlobalInfo::UISettingPopup);
-}
-
-void ChooseFighterMenu::RemoveAds() {
-    PlayClick();
-    brume::CanvasManager::Push(GlobalInfo::UIRemoveAdsPopup, {std::any()});
-}
-
-void ChooseFighterMenu::Tournament() {
-    PlayClick();
-    if (GameData::I()->GetStoryModeProgress() < GlobalInfo::LevelToPlayTournament) {
-        brume::CanvasManager::Push(
-            GlobalInfo::UIMessagePopup,
-            {std::string("Tournament"), GlobalInfo::TournamentContent01(), std::any()});
-        return;
-    }
-    engine::Button* fight = FightButton.get();
-    if (fight == nullptr || !fight->gameObject().activeSelf()) {
-        brume::CanvasManager::Push(
-            GlobalInfo::UIMessagePopup,
-            {std::string("Tournament"), std::string("You must unlock this character!"), std::any()});
-        return;
-    }
-    SaveFightP1();
-    GlobalInfo::I()->AnimFadePopup(HolderChoosed.get(), true, [this] {
-        GameData::I()->SetCurrentGameMode(GameMode::TOURNAMENT);
-        brume::CanvasManager::Push(GlobalInfo::UITournamentMenu, {true});
-        Pop();
-    });
-}
-
-void ChooseFighterMenu::UpdateRemoveAds() {
-    if (GameRemoteConfig::I()->ShowIAP_Ads) return;
-    // Asked without making the advertising service: it is the game scene's, set up at start.
-    const brume::AdsManager* ads = GameAds::Find();
-    ShowParent(RemoveAdsButton, ads == nullptr || !ads->IsAdsRemoved());
-}
-
-void ChooseFighterMenu::UpdateDailyTask() {
-    const auto& claimed = DailyRewardManager::I()->StatusClaimTask();
-    const bool allClaimed =
-        !claimed.empty() && std::all_of(claimed.begin(), claimed.end(), [](bool c) { return c; });
-    ShowParent(DailyTaskButton, !allClaimed);
 }
 
 }  // namespace game
