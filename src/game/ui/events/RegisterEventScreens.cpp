@@ -4,6 +4,9 @@
 #include "framework/ui/BaseUIMenu.h"
 #include "framework/ui/RegisterFrameworkUiComponents.h"
 #include "game/ui/events/BattlePassPremiumPopup.h"
+#include "game/ui/events/DiceEventCells.h"
+#include "game/ui/events/DiceEventMenu.h"
+#include "game/ui/events/InfoRewardProgress.h"
 #include "game/ui/events/PassRewardItem.h"
 #include "game/ui/events/RandomRewardItem.h"
 #include "game/ui/events/RewardBoxPopup.h"
@@ -25,6 +28,10 @@ void RegisterEventScreens() {
         engine::RegisterComponent<TournamentMenu, brume::BaseUIMenu>("TournamentMenu");
         engine::RegisterComponent<BattlePassPremiumPopup, brume::BaseUIMenu>("BattlePassPremiumPopup");
         engine::RegisterComponent<ShakeDice, brume::BaseUIComp>("ShakeDice");
+        engine::RegisterComponent<DiceEventMenu, brume::BaseUIMenu>("DiceEventMenu");
+        engine::RegisterComponent<RowDiceRewardItem, brume::BaseUIComp>("RowDiceRewardItem");
+        engine::RegisterComponent<DiceRewardItem, brume::BaseUIComp>("DiceRewardItem");
+        engine::RegisterComponent<InfoRewardProgress, brume::BaseUIComp>("InfoRewardProgress");
         return true;
     }();
     (void)registered;
