@@ -8,6 +8,8 @@
 #include "game/ui/events/DiceEventMenu.h"
 #include "game/ui/events/InfoRewardProgress.h"
 #include "game/ui/events/PassRewardItem.h"
+#include "game/ui/events/RandomFreeAdsPopup.h"
+#include "game/ui/events/RandomItems.h"
 #include "game/ui/events/RandomRewardItem.h"
 #include "game/ui/events/RewardBoxPopup.h"
 #include "game/ui/events/RewardItems.h"
@@ -32,6 +34,8 @@ void RegisterEventScreens() {
         engine::RegisterComponent<RowDiceRewardItem, brume::BaseUIComp>("RowDiceRewardItem");
         engine::RegisterComponent<DiceRewardItem, brume::BaseUIComp>("DiceRewardItem");
         engine::RegisterComponent<InfoRewardProgress, brume::BaseUIComp>("InfoRewardProgress");
+        engine::RegisterComponent<RandomFreeAdsPopup, brume::BaseUIMenu>("RandomFreeAdsPopup");
+        engine::RegisterComponent<RandomItems, brume::BaseUIComp>("RandomItems");
         return true;
     }();
     (void)registered;
