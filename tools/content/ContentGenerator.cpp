@@ -9,6 +9,7 @@
 #include "content/ArenaSheet.h"
 #include "content/BattleScreen.h"
 #include "content/ContentText.h"
+#include "content/DiceBoardScreen.h"
 #include "content/FighterAssets.h"
 #include "content/FighterSheet.h"
 #include "content/FighterTemplates.h"
@@ -165,6 +166,12 @@ std::vector<GeneratedFile> BuildScreenContent(const std::filesystem::path& sheet
     return {{"UI/Menu/BattleMenu.json", LayoutJson(BattleScreenTemplate(sheet))}};
 }
 
+std::vector<GeneratedFile> BuildDiceBoardContent(const std::filesystem::path& sheets) {
+    const std::string file = "DiceBoardScreen.sheet";
+    const DiceBoardScreenSheet sheet = ReadDiceBoardScreenSheet((sheets / file).string(), file);
+    return {{"UI/Menu/DiceEventMenu.json", LayoutJson(DiceBoardScreenTemplate(sheet))}};
+}
+
 std::vector<GeneratedFile> BuildArenaContent(const std::filesystem::path& sheets,
                                              const game::ConfigMap& arenas) {
     const std::string file = "Arenas.sheet";
@@ -195,7 +202,8 @@ std::vector<GeneratedFile> BuildArenaContent(const std::filesystem::path& sheets
 std::vector<GeneratedFile> BuildContent(const std::filesystem::path& sheets,
                                         const game::ConfigFighter& fighters, const game::ConfigMap& arenas) {
     std::vector<GeneratedFile> out = BuildFighterContent(sheets, fighters);
-    for (std::vector<GeneratedFile> more : {BuildArenaContent(sheets, arenas), BuildScreenContent(sheets)})
+    for (std::vector<GeneratedFile> more :
+         {BuildArenaContent(sheets, arenas), BuildScreenContent(sheets), BuildDiceBoardContent(sheets)})
         out.insert(out.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     SortByPath(out);
     return out;

@@ -37,6 +37,10 @@ std::vector<GeneratedFile> BuildFighterContent(const std::filesystem::path& shee
 // BattleScreen.sheet (see BattleScreen.h).
 std::vector<GeneratedFile> BuildScreenContent(const std::filesystem::path& sheets);
 
+// UI/Menu/DiceEventMenu (the ring's four sides and their cell templates) from
+// DiceBoardScreen.sheet (see DiceBoardScreen.h).
+std::vector<GeneratedFile> BuildDiceBoardContent(const std::filesystem::path& sheets);
+
 std::vector<GeneratedFile> BuildArenaContent(const std::filesystem::path& sheets,
                                              const game::ConfigMap& arenas);
 

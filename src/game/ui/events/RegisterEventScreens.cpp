@@ -4,7 +4,12 @@
 #include "framework/ui/BaseUIMenu.h"
 #include "framework/ui/RegisterFrameworkUiComponents.h"
 #include "game/ui/events/BattlePassPremiumPopup.h"
+#include "game/ui/events/DiceEventCells.h"
+#include "game/ui/events/DiceEventMenu.h"
+#include "game/ui/events/InfoRewardProgress.h"
 #include "game/ui/events/PassRewardItem.h"
+#include "game/ui/events/RandomFreeAdsPopup.h"
+#include "game/ui/events/RandomItems.h"
 #include "game/ui/events/RandomRewardItem.h"
 #include "game/ui/events/RewardBoxPopup.h"
 #include "game/ui/events/RewardItems.h"
@@ -25,6 +30,12 @@ void RegisterEventScreens() {
         engine::RegisterComponent<TournamentMenu, brume::BaseUIMenu>("TournamentMenu");
         engine::RegisterComponent<BattlePassPremiumPopup, brume::BaseUIMenu>("BattlePassPremiumPopup");
         engine::RegisterComponent<ShakeDice, brume::BaseUIComp>("ShakeDice");
+        engine::RegisterComponent<DiceEventMenu, brume::BaseUIMenu>("DiceEventMenu");
+        engine::RegisterComponent<RowDiceRewardItem, brume::BaseUIComp>("RowDiceRewardItem");
+        engine::RegisterComponent<DiceRewardItem, brume::BaseUIComp>("DiceRewardItem");
+        engine::RegisterComponent<InfoRewardProgress, brume::BaseUIComp>("InfoRewardProgress");
+        engine::RegisterComponent<RandomFreeAdsPopup, brume::BaseUIMenu>("RandomFreeAdsPopup");
+        engine::RegisterComponent<RandomItems, brume::BaseUIComp>("RandomItems");
         return true;
     }();
     (void)registered;
