@@ -171,9 +171,11 @@ void TournamentMenu::CheckUpdateAllFighters() {
     const std::int32_t playerId = SelectedFighter();
     const auto entrants = tournament::Entrants(shuffled, playerId, position);
     if (!entrants) {
-        engine::Log::Error(UIIdentifier + ": the fighter table offers " + std::to_string(shuffled.size()) +
-                           " fighters, a bracket needs " + std::to_string(tournament::kEntrants - 1) +
-                           " besides the player's; no bracket is drawn");
+        const auto others = std::count_if(shuffled.begin(), shuffled.end(),
+                                          [playerId](std::int32_t id) { return id != playerId; });
+        engine::Log::Error(std::string(GlobalInfo::UITournamentMenu) + ": the fighter table offers " +
+                           std::to_string(others) + " fighters besides the player's, a bracket needs " +
+                           std::to_string(tournament::kEntrants - 1) + "; no bracket is drawn");
         return;
     }
     profile.SetIsSideLeftTournament(sideLeft);
