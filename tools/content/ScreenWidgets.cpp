@@ -1,6 +1,6 @@
 #include "content/ScreenWidgets.h"
 
-#include <utility>
+#include <string_view>
 
 #include "content/ContentText.h"
 
@@ -25,14 +25,24 @@ Json Widget(const std::string& name, float x, float y, float w, float h, Json co
     return {{"name", name}, {"transform", {{"position", Vec(x, y, 0)}}}, {"components", ordered}};
 }
 
+Json Text(const std::string& name, float x, float y, float w, float h, float size, const std::string& text) {
+    return Widget(name, x, y, w, h,
+                  {{"Label", {{"text", text}, {"fontSize", Num(size)}, {"raycastTarget", false}}}});
+}
+
 void AddChild(Json& parent, Json child) {
     if (!parent.contains("children")) parent["children"] = Json::array();
     parent["children"].push_back(std::move(child));
 }
 
-Json Text(const std::string& name, float x, float y, float w, float h, float size, const std::string& text) {
-    return Widget(name, x, y, w, h,
-                  {{"Label", {{"text", text}, {"fontSize", Num(size)}, {"raycastTarget", false}}}});
+engine::Ease ReadEase(SheetReader& r, const Json& value) {
+    const std::string name = r.Text(value);
+    for (int e = static_cast<int>(engine::Ease::Linear);; ++e) {
+        const std::string_view known = engine::EaseName(static_cast<engine::Ease>(e));
+        if (known.empty()) break;
+        if (known == name) return static_cast<engine::Ease>(e);
+    }
+    r.Fail("\"" + name + "\" is not an ease");
 }
 
 }  // namespace content
