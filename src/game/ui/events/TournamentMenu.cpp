@@ -210,8 +210,10 @@ void TournamentMenu::ClearCells() {
 
 void TournamentMenu::OnNextMatch() {
     GameData& profile = *GameData::I();
-    // A flag left over once the bracket is complete would pay the prize again.
-    if (profile.IndexMatchTournament() >= kRounds) {
+    // A flag left over once the bracket is complete would pay the prize again; without a drawn
+    // bracket there is no round to resolve.
+    if (profile.IndexMatchTournament() >= kRounds ||
+        profile.FighterInfoTournamentRound01().size() != tournament::kEntrants) {
         IsPlayerWin = false;
         return;
     }

@@ -146,6 +146,10 @@ TEST(TournamentDraw, FewerThanSevenOtherFightersDrawNothingAndOfferNoFight) {
     EXPECT_TRUE(world.profile().FighterInfoTournamentRound01().empty());
     EXPECT_TRUE(world.profile().IndexSkinTournament().empty());
     EXPECT_FALSE(TournamentWorld::FightShown(*screen));
+    // A fight's flags without a bracket resolve nothing.
+    world.AfterFight(true);
+    EXPECT_EQ(world.profile().IndexMatchTournament(), 0);
+    EXPECT_FALSE(TournamentMenu::IsPlayerWin);
 }
 
 // The winner of each pair of `round` without the player: the higher id.
@@ -279,6 +283,70 @@ TEST(TournamentRounds, EqualStarsGoToTheFirstOnADrawOfFiftyAndToTheSecondOnFifty
         firstWins.pop_front();
         EXPECT_EQ(two[pair], one[pair * 2 + (first ? 0 : 1)]) << "pair " << pair;
     }
+}
+
+TEST(TournamentBack, ACompleteBracketIsDrawnAnewAMidBracketIsKeptAndTheMenuGetsItsStateBack) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won);
+        TournamentWorld world;
+        GameData& profile = world.profile();
+        profile.UnlockSkin(1, 1, "test");
+        profile.SetCharacterSkin(1, 1);
+        GameManager::P2FighterID = {5};
+        GameManager::IndexSkinP2 = 3;
+        GameManager::IndexSkinMaskP2 = 1;
+        world.OpenTournament({true});
+        TournamentMenu* screen = world.AfterFight(won);
+        // What a tournament fight leaves behind.
+        profile.SetCharacterSkin(1, 0);
+        GameManager::P2FighterID = {screen->Id_NPCTournament()};
+        GameManager::IndexSkinP2 = 0;
+        GameManager::IndexSkinMaskP2 = 0;
+        const std::vector<TournamentFighterInfo> one = profile.FighterInfoTournamentRound01();
+        world.ForgetReports();
+
+        engine::Ui::Tap(*screen->BackButton);
+        world.harness().RunFrames(60);
+        ASSERT_FALSE(world.Opened().empty());
+        EXPECT_EQ(world.Opened().front(), GlobalInfo::UIChooseFighterMenu);
+        EXPECT_EQ(world.Shown(GlobalInfo::UITournamentMenu), nullptr);
+        EXPECT_EQ(profile.GetCharacterSkin(1), 1);
+        EXPECT_EQ(GameManager::P2FighterID[0], 5);
+        EXPECT_EQ(GameManager::IndexSkinP2, 3);
+        EXPECT_EQ(GameManager::IndexSkinMaskP2, 1);
+        if (won) {
+            EXPECT_EQ(profile.IndexMatchTournament(), 1);
+            EXPECT_EQ(profile.FighterInfoTournamentRound01(), one);
+        } else {
+            EXPECT_EQ(profile.IndexMatchTournament(), 0);
+            EXPECT_EQ(profile.FighterInfoTournamentRound01().size(), 8u);
+            EXPECT_TRUE(profile.FighterInfoTournamentRound02().empty());
+            EXPECT_TRUE(profile.FighterInfoTournamentRound03().empty());
+            EXPECT_EQ(profile.IdVictoryTournament(), -1);
+        }
+    }
+}
+
+TEST(TournamentReset, TheBracketBlinksOutIsDrawnAnewAndTheButtonWaitsForTheBlinkToEnd) {
+    TournamentWorld world;
+    world.OpenTournament({true});
+    TournamentMenu* screen = world.AfterFight(false);
+    GameData& profile = world.profile();
+    ASSERT_EQ(profile.IndexMatchTournament(), 3);
+    engine::Button& reset = *screen->ResetButton;
+    engine::Ui::Tap(reset);
+    world.harness().RunFrames(20);  // a third of a second: still fading out
+    EXPECT_FALSE(reset.interactable());
+    EXPECT_EQ(profile.IndexMatchTournament(), 3);
+    world.harness().RunFrames(20);
+    EXPECT_EQ(profile.IndexMatchTournament(), 0);
+    EXPECT_TRUE(profile.FighterInfoTournamentRound02().empty());
+    EXPECT_TRUE(TournamentWorld::FightShown(*screen));
+    EXPECT_FALSE(screen->FighterItemVictory->gameObject().activeSelf());
+    EXPECT_FALSE(reset.interactable());
+    world.harness().RunFrames(30);
+    EXPECT_TRUE(reset.interactable());
+    EXPECT_FLOAT_EQ(screen->ContentCanvas->alpha(), 1.0f);
 }
 
 }  // namespace
