@@ -10,6 +10,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/testkit/Expect.h"
 #include "engine/ui/Ui.h"
+#include "game/data/DailyRewardManager.h"
 #include "game/services/GameRemoteConfig.h"
 #include "game/ui/events/TournamentMenu.h"
 #include "game/ui/roster/RosterWorld.h"
@@ -282,6 +283,56 @@ TEST(TournamentRounds, EqualStarsGoToTheFirstOnADrawOfFiftyAndToTheSecondOnFifty
         const bool first = firstWins.front();
         firstWins.pop_front();
         EXPECT_EQ(two[pair], one[pair * 2 + (first ? 0 : 1)]) << "pair " << pair;
+    }
+}
+
+TEST(TournamentFight, GoesStraightToTheFightWithEveryBoosterTakenOrBeforeAnyMatchElseThroughTheBoosters) {
+    struct Case {
+        int matches;
+        bool allBoostersTaken;
+        bool throughBoosters;
+    };
+    for (const Case c : {Case{0, false, false}, Case{1, true, false}, Case{1, false, true}}) {
+        SCOPED_TRACE(testing::Message() << c.matches << " matches, all boosters " << c.allBoostersTaken);
+        TournamentWorld world;
+        GameData& profile = world.profile();
+        for (int i = 0; i < c.matches; ++i) profile.AddMatchCount();
+        DailyRewardManager& daily = *DailyRewardManager::I();
+        daily.AddStatusBooster(3);
+        for (std::int32_t i = 0; i < 3; ++i) {
+            if (c.allBoostersTaken || i == 0) daily.SetStatusBooster(i);
+        }
+        TournamentMenu* screen = world.OpenTournament({true});
+        const std::int32_t opponent = screen->Id_NPCTournament();
+        ASSERT_NE(opponent, -1);
+        ASSERT_NE(opponent, 1);
+        world.ForgetReports();
+        // The fighters as the pre-battle screen finds them (it goes back to the main menu here,
+        // which has no arena to load).
+        std::vector<std::int32_t> atPreBattle;
+        const engine::SubscriptionToken pushed = brume::CanvasManager::EventOnMenuPushed.Subscribe(
+            [&atPreBattle](brume::BaseUIMenu* pushedScreen) {
+                if (pushedScreen->UIIdentifier != GlobalInfo::UIPreBattle) return;
+                atPreBattle = {GameManager::P1FighterID[0], GameManager::P2FighterID[0],
+                               GameManager::IndexSkinP2, GameManager::IndexSkinMaskP2};
+            });
+        engine::Ui::Tap(*screen->FightButton);
+        world.harness().RunFrames(60);
+        brume::CanvasManager::EventOnMenuPushed.Unsubscribe(pushed);
+        const auto& opened = world.Opened();
+        const auto count = [&opened](const char* path) {
+            return std::count(opened.begin(), opened.end(), path);
+        };
+        EXPECT_EQ(count(GlobalInfo::UIBoosterPopup), c.throughBoosters ? 1 : 0);
+        EXPECT_EQ(count(GlobalInfo::UIPreBattle), c.throughBoosters ? 0 : 1);
+        if (c.throughBoosters) {
+            EXPECT_TRUE(screen->gameObject().activeSelf()) << "the booster popup starts the fight";
+            continue;
+        }
+        EXPECT_FALSE(screen->gameObject().activeSelf());
+        const std::vector<std::int32_t> expected = {1, opponent, profile.GetIndexSkinTournament(opponent),
+                                                    profile.GetIndexSkinMaskTournament(opponent)};
+        EXPECT_EQ(atPreBattle, expected) << "player, opponent, its skin and hat";
     }
 }
 
