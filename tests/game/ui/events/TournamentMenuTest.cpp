@@ -7,6 +7,7 @@
 #include <deque>
 #include <set>
 
+#include "engine/res/Material.h"
 #include "engine/scene/Runtime.h"
 #include "engine/testkit/Expect.h"
 #include "engine/ui/Ui.h"
@@ -283,6 +284,45 @@ TEST(TournamentRounds, EqualStarsGoToTheFirstOnADrawOfFiftyAndToTheSecondOnFifty
         const bool first = firstWins.front();
         firstWins.pop_front();
         EXPECT_EQ(two[pair], one[pair * 2 + (first ? 0 : 1)]) << "pair " << pair;
+    }
+}
+
+TEST(TournamentCells, AfterTheFirstRoundItsCellsAreGreyAndTickTheLosersTheNextHoldTheWinnersTheFinalIsOpen) {
+    TournamentWorld world;
+    GlobalInfo::I()->GreyMaterial = engine::AssetRef<engine::Material>(std::make_shared<engine::Material>());
+    world.OpenTournament({true});
+    TournamentMenu* screen = world.AfterFight(true);
+    const GameData& profile = world.profile();
+    const auto& one = profile.FighterInfoTournamentRound01();
+    const auto& two = profile.FighterInfoTournamentRound02();
+    for (TournamentBoardSide* side : {screen->AreaLeft.get(), screen->AreaRight.get()}) {
+        const std::size_t half = side == screen->AreaLeft.get() ? 0 : 1;
+        const auto cells = [side](int round) {
+            return side->VSFighterItem[static_cast<std::size_t>(round)]->FighterItem;
+        };
+        for (std::size_t i = 0; i < 4; ++i) {
+            const TournamentFighterItem& cell = *cells(0)[i];
+            const TournamentFighterInfo& entry = one[half * 4 + i];
+            SCOPED_TRACE(testing::Message() << "round 0 cell " << half * 4 + i);
+            ASSERT_NE(cell.GetConfig(), nullptr);
+            EXPECT_EQ(cell.GetConfig()->id, entry.id);
+            EXPECT_TRUE(cell.EndBattle());
+            EXPECT_EQ(cell.IconTick->gameObject().activeSelf(), !entry.isWin);
+            EXPECT_EQ(cell.Avatar->material(), GlobalInfo::I()->GreyMaterial.shared());
+        }
+        for (std::size_t i = 0; i < 2; ++i) {
+            const TournamentFighterItem& cell = *cells(1)[i];
+            SCOPED_TRACE(testing::Message() << "round 1 cell " << half * 2 + i);
+            ASSERT_NE(cell.GetConfig(), nullptr);
+            EXPECT_EQ(cell.GetConfig()->id, two[half * 2 + i].id);
+            EXPECT_FALSE(cell.EndBattle());
+            EXPECT_EQ(cell.Avatar->material(), nullptr);
+            EXPECT_FALSE(cell.QuestionText->gameObject().activeSelf());
+            EXPECT_EQ(cell.IsPlayer(), two[half * 2 + i].id == 1);
+        }
+        const TournamentFighterItem& final = *cells(2)[0];
+        EXPECT_EQ(final.GetConfig(), nullptr);
+        EXPECT_TRUE(final.QuestionText->gameObject().activeSelf());
     }
 }
 
