@@ -14,6 +14,7 @@
 #include "content/FighterSheet.h"
 #include "content/FighterTemplates.h"
 #include "content/SkillGenerator.h"
+#include "content/TournamentScreen.h"
 #include "engine/io/Files.h"
 #include "engine/res/ContentError.h"
 
@@ -163,7 +164,11 @@ std::vector<GeneratedFile> BuildFighterContent(const std::filesystem::path& shee
 std::vector<GeneratedFile> BuildScreenContent(const std::filesystem::path& sheets) {
     const std::string file = "BattleScreen.sheet";
     const BattleScreenSheet sheet = ReadBattleScreenSheet((sheets / file).string(), file);
-    return {{"UI/Menu/BattleMenu.json", LayoutJson(BattleScreenTemplate(sheet))}};
+    const std::string tournamentFile = "TournamentScreen.sheet";
+    const TournamentScreenSheet tournament =
+        ReadTournamentScreenSheet((sheets / tournamentFile).string(), tournamentFile);
+    return {{"UI/Menu/BattleMenu.json", LayoutJson(BattleScreenTemplate(sheet))},
+            {"UI/Menu/TournamentMenu.json", LayoutJson(TournamentScreenTemplate(tournament))}};
 }
 
 std::vector<GeneratedFile> BuildDiceBoardContent(const std::filesystem::path& sheets) {

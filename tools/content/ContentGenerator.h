@@ -34,7 +34,8 @@ std::vector<GeneratedFile> BuildFighterContent(const std::filesystem::path& shee
                                                const game::ConfigFighter& table);
 
 // The screens that repeat a part: UI/Menu/BattleMenu (its two fighter panels) from
-// BattleScreen.sheet (see BattleScreen.h).
+// BattleScreen.sheet (see BattleScreen.h) and UI/Menu/TournamentMenu (its bracket's cells) from
+// TournamentScreen.sheet (see TournamentScreen.h), in path order.
 std::vector<GeneratedFile> BuildScreenContent(const std::filesystem::path& sheets);
 
 // UI/Menu/DiceEventMenu (the ring's four sides and their cell templates) from

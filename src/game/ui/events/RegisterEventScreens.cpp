@@ -15,6 +15,8 @@
 #include "game/ui/events/RewardItems.h"
 #include "game/ui/events/RewardPopup.h"
 #include "game/ui/events/ShakeDice.h"
+#include "game/ui/events/TournamentBoardSide.h"
+#include "game/ui/events/TournamentFighterItem.h"
 #include "game/ui/events/TournamentMenu.h"
 
 namespace game {
@@ -28,6 +30,9 @@ void RegisterEventScreens() {
         engine::RegisterComponent<RandomRewardItem, brume::BaseUIComp>("RandomRewardItem");
         engine::RegisterComponent<PassRewardItem, brume::BaseUIComp>("PassRewardItem");
         engine::RegisterComponent<TournamentMenu, brume::BaseUIMenu>("TournamentMenu");
+        engine::RegisterComponent<TournamentBoardSide, brume::BaseUIComp>("TournamentBoardSide");
+        engine::RegisterComponent<TournamentMatchItem, brume::BaseUIComp>("TournamentMatchItem");
+        engine::RegisterComponent<TournamentFighterItem, brume::BaseUIComp>("TournamentFighterItem");
         engine::RegisterComponent<BattlePassPremiumPopup, brume::BaseUIMenu>("BattlePassPremiumPopup");
         engine::RegisterComponent<ShakeDice, brume::BaseUIComp>("ShakeDice");
         engine::RegisterComponent<DiceEventMenu, brume::BaseUIMenu>("DiceEventMenu");
