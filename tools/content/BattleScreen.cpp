@@ -13,23 +13,7 @@ constexpr const char* kRoot = "BattleMenu";
 constexpr int kMaxSegments = 8;
 constexpr float kMaxSeconds = 60.0f;
 
-template <class Read>
-void Member(SheetReader& r, const Json& object, const char* name, Read read) {
-    auto at = r.Enter(name);
-    read(object[name]);
-}
-
 float Seconds(SheetReader& r, const Json& value) { return r.Number(value, 0.0f, kMaxSeconds); }
-
-engine::Ease ReadEase(SheetReader& r, const Json& value) {
-    const std::string name = r.Text(value);
-    for (int e = static_cast<int>(engine::Ease::Linear);; ++e) {
-        const std::string_view known = engine::EaseName(static_cast<engine::Ease>(e));
-        if (known.empty()) break;
-        if (known == name) return static_cast<engine::Ease>(e);
-    }
-    r.Fail("\"" + name + "\" is not an ease");
-}
 
 Json FilledBar(const std::string& name, float x, float w, float h, Json color) {
     return Widget(name, x, 0, w, h,

@@ -1,46 +1,33 @@
 #pragma once
-// The pieces of the screen templates the generator builds: rect-transformed widgets, labels and
-// the parent-child links between them, as template JSON.
+// The building blocks of the screen templates the content generator writes: vectors, a stretched
+// rectangle, a widget placed in its parent, labels and children.
 
 #include <string>
-#include <utility>
 
-#include "content/ContentText.h"
+#include "content/SheetReader.h"
 #include "engine/io/Json.h"
+#include "engine/tween/Ease.h"
 
 namespace content {
 
-inline engine::Json Vec(float x, float y) { return engine::Json::array({Num(x), Num(y)}); }
-inline engine::Json Vec(float x, float y, float z) { return engine::Json::array({Num(x), Num(y), Num(z)}); }
-
-// A rect that fills its parent.
-inline engine::Json Stretched() {
-    return {{"anchorMin", Vec(0, 0)}, {"anchorMax", Vec(1, 1)}, {"sizeDelta", Vec(0, 0)}};
-}
-
+engine::Json Vec(float x, float y);
+engine::Json Vec(float x, float y, float z);
+// A rectangle filling its parent.
+engine::Json Stretched();
 // A widget placed at (x, y) from its parent's centre, or from `anchor` of its parent.
-inline engine::Json Widget(const std::string& name, float x, float y, float w, float h,
-                           engine::Json components, engine::Json anchor = engine::Json()) {
-    engine::Json rect = {{"sizeDelta", Vec(w, h)}};
-    if (!anchor.is_null()) {
-        rect["anchorMin"] = anchor;
-        rect["anchorMax"] = anchor;
-        rect["pivot"] = anchor;
-    }
-    engine::Json ordered = {{"RectTransform", rect}};
-    ordered.update(components);
-    return {{"name", name}, {"transform", {{"position", Vec(x, y, 0)}}}, {"components", ordered}};
+engine::Json Widget(const std::string& name, float x, float y, float w, float h, engine::Json components,
+                    engine::Json anchor = engine::Json());
+engine::Json Text(const std::string& name, float x, float y, float w, float h, float size,
+                  const std::string& text);
+void AddChild(engine::Json& parent, engine::Json child);
+// Reads one member of a sheet object, with the reader's place inside it.
+template <class Read>
+void Member(SheetReader& r, const engine::Json& object, const char* name, Read read) {
+    auto at = r.Enter(name);
+    read(object[name]);
 }
 
-inline void AddChild(engine::Json& parent, engine::Json child) {
-    if (!parent.contains("children")) parent["children"] = engine::Json::array();
-    parent["children"].push_back(std::move(child));
-}
-
-inline engine::Json Text(const std::string& name, float x, float y, float w, float h, float size,
-                         const std::string& text) {
-    return Widget(name, x, y, w, h,
-                  {{"Label", {{"text", text}, {"fontSize", Num(size)}, {"raycastTarget", false}}}});
-}
+// A sheet's ease by its name; anything else fails naming the place.
+engine::Ease ReadEase(SheetReader& r, const engine::Json& value);
 
 }  // namespace content
