@@ -175,9 +175,9 @@ TEST(ShopPackCards, InAdsModeTheCompletingAdvertisementGrantsThePack) {
     EXPECT_EQ(Text(card.PriceAdsText), "1/2");
     EXPECT_TRUE(w.CloseRewardPopups().empty());
     w.Tap(card.BuyAdsButton);
-    EXPECT_EQ(w.CloseRewardPopups(), (std::vector<RewardData>{{RewardType::CHARACTER, 6},
-                                                              {RewardType::CHARACTER, 10},
-                                                              {RewardType::GOLD, 2000}}));
+    EXPECT_EQ(w.CloseRewardPopups(),
+              (std::vector<RewardData>{
+                  {RewardType::CHARACTER, 6}, {RewardType::CHARACTER, 10}, {RewardType::GOLD, 2000}}));
     EXPECT_EQ(Text(card.PriceAdsText), ShopPackContentItem::kOwnedText);
     EXPECT_EQ(w.store().calls().Count("Purchase"), 0u) << "the store is never asked";
 }

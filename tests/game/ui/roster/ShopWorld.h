@@ -72,12 +72,14 @@ public:
     }
     IAPPackPopup* OpenPack(const std::string& pack, std::function<void()> then = {}) {
         brume::InitParams params{pack, then ? std::any(then) : std::any()};
-        auto* popup = dynamic_cast<IAPPackPopup*>(brume::CanvasManager::Push(GlobalInfo::UIIAPPackPopup, params));
+        auto* popup =
+            dynamic_cast<IAPPackPopup*>(brume::CanvasManager::Push(GlobalInfo::UIIAPPackPopup, params));
         Frames(60);
         return popup;
     }
     static IAPPackPopup* ShownPackPopup() {
-        return dynamic_cast<IAPPackPopup*>(brume::CanvasManager::IsSpecificUIShown(GlobalInfo::UIIAPPackPopup));
+        return dynamic_cast<IAPPackPopup*>(
+            brume::CanvasManager::IsSpecificUIShown(GlobalInfo::UIIAPPackPopup));
     }
 
     // A tap through the engine's input path, then the frames for what it started to end.
@@ -95,8 +97,8 @@ public:
     std::vector<RewardData> CloseRewardPopups() {
         std::vector<RewardData> shown;
         for (int i = 0; i < 12; ++i) {
-            auto* popup =
-                dynamic_cast<RewardPopup*>(brume::CanvasManager::IsSpecificUIShown(GlobalInfo::UIRewardPopup));
+            auto* popup = dynamic_cast<RewardPopup*>(
+                brume::CanvasManager::IsSpecificUIShown(GlobalInfo::UIRewardPopup));
             if (popup == nullptr) break;
             shown.push_back(popup->reward());
             engine::Ui::Tap(*popup->ContinueButton);
