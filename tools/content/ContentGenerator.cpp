@@ -13,6 +13,7 @@
 #include "content/FighterAssets.h"
 #include "content/FighterSheet.h"
 #include "content/FighterTemplates.h"
+#include "content/ShopScreens.h"
 #include "content/SkillGenerator.h"
 #include "content/TournamentScreen.h"
 #include "engine/io/Files.h"
@@ -177,6 +178,14 @@ std::vector<GeneratedFile> BuildDiceBoardContent(const std::filesystem::path& sh
     return {{"UI/Menu/DiceEventMenu.json", LayoutJson(DiceBoardScreenTemplate(sheet))}};
 }
 
+std::vector<GeneratedFile> BuildShopContent(const std::filesystem::path& sheets) {
+    const std::string file = "Shop.sheet";
+    const ShopSheet sheet = ReadShopSheet((sheets / file).string(), file);
+    return {{"Prefabs/ShopCameraHolder.json", LayoutJson(ShopCameraHolderTemplate(sheet))},
+            {"UI/Menu/ShopMenu.json", LayoutJson(ShopMenuTemplate(sheet))},
+            {"UI/Popup/IAPPackPopup.json", LayoutJson(PackPopupTemplate(sheet))}};
+}
+
 std::vector<GeneratedFile> BuildArenaContent(const std::filesystem::path& sheets,
                                              const game::ConfigMap& arenas) {
     const std::string file = "Arenas.sheet";
@@ -208,7 +217,8 @@ std::vector<GeneratedFile> BuildContent(const std::filesystem::path& sheets,
                                         const game::ConfigFighter& fighters, const game::ConfigMap& arenas) {
     std::vector<GeneratedFile> out = BuildFighterContent(sheets, fighters);
     for (std::vector<GeneratedFile> more :
-         {BuildArenaContent(sheets, arenas), BuildScreenContent(sheets), BuildDiceBoardContent(sheets)})
+         {BuildArenaContent(sheets, arenas), BuildScreenContent(sheets), BuildDiceBoardContent(sheets),
+          BuildShopContent(sheets)})
         out.insert(out.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     SortByPath(out);
     return out;

@@ -42,6 +42,10 @@ std::vector<GeneratedFile> BuildScreenContent(const std::filesystem::path& sheet
 // DiceBoardScreen.sheet (see DiceBoardScreen.h).
 std::vector<GeneratedFile> BuildDiceBoardContent(const std::filesystem::path& sheets);
 
+// The shop screen, the special pack popup and the shop camera holder from Shop.sheet (see
+// ShopScreens.h).
+std::vector<GeneratedFile> BuildShopContent(const std::filesystem::path& sheets);
+
 std::vector<GeneratedFile> BuildArenaContent(const std::filesystem::path& sheets,
                                              const game::ConfigMap& arenas);
 
