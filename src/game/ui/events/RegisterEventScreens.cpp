@@ -4,6 +4,8 @@
 #include "framework/ui/BaseUIMenu.h"
 #include "framework/ui/RegisterFrameworkUiComponents.h"
 #include "game/ui/events/BattlePassPremiumPopup.h"
+#include "game/ui/events/DailyTaskItem.h"
+#include "game/ui/events/DailyTaskPopup.h"
 #include "game/ui/events/PassRewardItem.h"
 #include "game/ui/events/RandomRewardItem.h"
 #include "game/ui/events/RewardBoxPopup.h"
@@ -25,6 +27,8 @@ void RegisterEventScreens() {
         engine::RegisterComponent<TournamentMenu, brume::BaseUIMenu>("TournamentMenu");
         engine::RegisterComponent<BattlePassPremiumPopup, brume::BaseUIMenu>("BattlePassPremiumPopup");
         engine::RegisterComponent<ShakeDice, brume::BaseUIComp>("ShakeDice");
+        engine::RegisterComponent<DailyTaskPopup, brume::BaseUIMenu>("DailyTaskPopup");
+        engine::RegisterComponent<DailyTaskItem, brume::BaseUIComp>("DailyTaskItem");
         return true;
     }();
     (void)registered;
