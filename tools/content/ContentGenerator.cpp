@@ -7,6 +7,7 @@
 
 #include "content/ArenaScenes.h"
 #include "content/ArenaSheet.h"
+#include "content/BattlePassScreen.h"
 #include "content/BattleScreen.h"
 #include "content/ContentText.h"
 #include "content/FighterAssets.h"
@@ -165,6 +166,12 @@ std::vector<GeneratedFile> BuildScreenContent(const std::filesystem::path& sheet
     return {{"UI/Menu/BattleMenu.json", LayoutJson(BattleScreenTemplate(sheet))}};
 }
 
+std::vector<GeneratedFile> BuildBattlePassContent(const std::filesystem::path& sheets) {
+    const std::string file = "BattlePassScreen.sheet";
+    const BattlePassScreenSheet sheet = ReadBattlePassScreenSheet((sheets / file).string(), file);
+    return {{"UI/Menu/BattlePassMenu.json", LayoutJson(BattlePassScreenTemplate(sheet))}};
+}
+
 std::vector<GeneratedFile> BuildArenaContent(const std::filesystem::path& sheets,
                                              const game::ConfigMap& arenas) {
     const std::string file = "Arenas.sheet";
@@ -195,7 +202,8 @@ std::vector<GeneratedFile> BuildArenaContent(const std::filesystem::path& sheets
 std::vector<GeneratedFile> BuildContent(const std::filesystem::path& sheets,
                                         const game::ConfigFighter& fighters, const game::ConfigMap& arenas) {
     std::vector<GeneratedFile> out = BuildFighterContent(sheets, fighters);
-    for (std::vector<GeneratedFile> more : {BuildArenaContent(sheets, arenas), BuildScreenContent(sheets)})
+    for (std::vector<GeneratedFile> more :
+         {BuildArenaContent(sheets, arenas), BuildScreenContent(sheets), BuildBattlePassContent(sheets)})
         out.insert(out.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     SortByPath(out);
     return out;

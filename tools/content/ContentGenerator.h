@@ -37,6 +37,10 @@ std::vector<GeneratedFile> BuildFighterContent(const std::filesystem::path& shee
 // BattleScreen.sheet (see BattleScreen.h).
 std::vector<GeneratedFile> BuildScreenContent(const std::filesystem::path& sheets);
 
+// UI/Menu/BattlePassMenu (its two tracks and their four tier templates) from BattlePassScreen.sheet
+// (see BattlePassScreen.h).
+std::vector<GeneratedFile> BuildBattlePassContent(const std::filesystem::path& sheets);
+
 std::vector<GeneratedFile> BuildArenaContent(const std::filesystem::path& sheets,
                                              const game::ConfigMap& arenas);
 

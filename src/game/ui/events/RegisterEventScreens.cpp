@@ -3,6 +3,8 @@
 #include "engine/res/RegisterComponent.h"
 #include "framework/ui/BaseUIMenu.h"
 #include "framework/ui/RegisterFrameworkUiComponents.h"
+#include "game/ui/events/BattlePassItem.h"
+#include "game/ui/events/BattlePassMenu.h"
 #include "game/ui/events/BattlePassPremiumPopup.h"
 #include "game/ui/events/DailyTaskItem.h"
 #include "game/ui/events/DailyTaskPopup.h"
@@ -27,6 +29,8 @@ void RegisterEventScreens() {
         engine::RegisterComponent<TournamentMenu, brume::BaseUIMenu>("TournamentMenu");
         engine::RegisterComponent<BattlePassPremiumPopup, brume::BaseUIMenu>("BattlePassPremiumPopup");
         engine::RegisterComponent<ShakeDice, brume::BaseUIComp>("ShakeDice");
+        engine::RegisterComponent<BattlePassMenu, brume::BaseUIMenu>("BattlePassMenu");
+        engine::RegisterComponent<BattlePassItem, brume::BaseUIComp>("BattlePassItem");
         engine::RegisterComponent<DailyTaskPopup, brume::BaseUIMenu>("DailyTaskPopup");
         engine::RegisterComponent<DailyTaskItem, brume::BaseUIComp>("DailyTaskItem");
         return true;
