@@ -1,6 +1,7 @@
 #include "content/BattlePassScreen.h"
 
 #include "content/ContentText.h"
+#include "content/ScreenWidgets.h"
 #include "content/SheetReader.h"
 
 namespace content {
@@ -11,26 +12,6 @@ using engine::Json;
 constexpr const char* kRoot = "BattlePassMenu";
 constexpr int kRewardTypes = 8;  // GOLD to DICE
 constexpr float kMaxSeconds = 60.0f;
-
-template <class Read>
-void Member(SheetReader& r, const Json& object, const char* name, Read read) {
-    auto at = r.Enter(name);
-    read(object[name]);
-}
-
-engine::Ease ReadEase(SheetReader& r, const Json& value) {
-    const std::string name = r.Text(value);
-    for (int e = static_cast<int>(engine::Ease::Linear);; ++e) {
-        const std::string_view known = engine::EaseName(static_cast<engine::Ease>(e));
-        if (known.empty()) break;
-        if (known == name) return static_cast<engine::Ease>(e);
-    }
-    r.Fail("\"" + name + "\" is not an ease");
-}
-
-Json Vec(float x, float y) { return Json::array({Num(x), Num(y)}); }
-Json Vec(float x, float y, float z) { return Json::array({Num(x), Num(y), Num(z)}); }
-Json Stretched() { return {{"anchorMin", Vec(0, 0)}, {"anchorMax", Vec(1, 1)}, {"sizeDelta", Vec(0, 0)}}; }
 
 Json Node(const std::string& name, float x, float y, Json rect, Json components, bool active = true) {
     Json ordered = {{"RectTransform", std::move(rect)}};
@@ -48,7 +29,8 @@ Json Picture(const std::string& name, float x, float y, float w, float h, bool a
     return Node(name, x, y, Sized(w, h), {{"Image", {{"raycastTarget", false}}}}, active);
 }
 
-Json Text(const std::string& name, float x, float y, float w, float h, float size, const std::string& text) {
+Json Caption(const std::string& name, float x, float y, float w, float h, float size,
+             const std::string& text) {
     return Node(
         name, x, y, Sized(w, h),
         {{"Label", {{"text", text}, {"fontSize", Num(size)}, {"alignment", 4}, {"raycastTarget", false}}}});
@@ -58,13 +40,9 @@ Json Button(const std::string& name, float x, float y, float w, float h, const s
             bool active = true) {
     Json button =
         Node(name, x, y, Sized(w, h), {{"Image", Json::object()}, {"Button", Json::object()}}, active);
-    if (!caption.empty()) button["children"] = Json::array({Text("Text", 0, 0, w - 10, h - 10, 30, caption)});
+    if (!caption.empty())
+        button["children"] = Json::array({Caption("Text", 0, 0, w - 10, h - 10, 30, caption)});
     return button;
-}
-
-void AddChild(Json& parent, Json child) {
-    if (!parent.contains("children")) parent["children"] = Json::array();
-    parent["children"].push_back(std::move(child));
 }
 
 // One tier template, placed by the screen along its track; the special track's tiers also light
@@ -87,12 +65,12 @@ Json Tier(const BattlePassScreenSheet& sheet, const std::string& parent, const s
         icons.push_back(path + "/AreaFrame/" + icon);
     }
     AddChild(frame, Picture("EffectGlow", 0, h * 0.1f, w * 0.8f, w * 0.8f, false));
-    AddChild(frame, Text("AmountText", 0, -h * 0.2f, w, h * 0.2f, 30, ""));
+    AddChild(frame, Caption("AmountText", 0, -h * 0.2f, w, h * 0.2f, 30, ""));
     AddChild(frame, Picture("IconAds", w * 0.35f, h * 0.35f, w * 0.25f, w * 0.25f, false));
 
     Json plate = Picture("PriceBG", 0, -h * 0.5f - 30, 80, 50);
     if (special) AddChild(plate, Picture("PriceBG_Enable", 0, 0, 80, 50, false));
-    AddChild(plate, Text("PriceText", 0, 0, 80, 50, 28, ""));
+    AddChild(plate, Caption("PriceText", 0, 0, 80, 50, 28, ""));
 
     Json fields = {{"AmountText", path + "/AreaFrame/AmountText"},
                    {"PriceText", path + "/PriceBG/PriceText"},
@@ -167,16 +145,16 @@ Json Track(const BattlePassScreenSheet& sheet, const TrackNames& n, bool special
 
     Json area = Node(n.area, 0, y, Sized(1900, h), Json::object());
     AddChild(area, Picture(n.icon, -880, 0, 120, 120));
-    AddChild(area, Text(n.level, -880, -100, 120, 50, 36, "0"));
+    AddChild(area, Caption(n.level, -880, -100, 120, 50, 36, "0"));
     AddChild(area, Button(n.claimAll, 860, -h * 0.35f, 180, 70, "Claim All", false));
     AddChild(area, Button(n.help, 860, h * 0.35f, 70, 70, "?"));
     Json help = Node(n.helpArea, 0, 0, Sized(900, h * 0.6f),
                      {{"CanvasGroup", {{"alpha", 0}, {"blocksRaycasts", false}}}});
     AddChild(help,
-             Text(n.helpText, 0, 0, 880, h * 0.5f, 32, special ? "" : "Win story fights\nto get rewards"));
+             Caption(n.helpText, 0, 0, 880, h * 0.5f, 32, special ? "" : "Win story fights\nto get rewards"));
     if (special) {
         Json buy = Button("BuyPremiumButton", 860, 0, 180, 80, "");
-        AddChild(buy, Text("PricePremiumText", 0, 0, 170, 70, 32, ""));
+        AddChild(buy, Caption("PricePremiumText", 0, 0, 170, 70, 32, ""));
         AddChild(area, std::move(buy));
     }
 

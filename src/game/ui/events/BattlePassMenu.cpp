@@ -72,8 +72,9 @@ void BattlePassMenu::Awake() {
     if (!IsAdsMode()) {
         if (const auto* group = GameIAP::I()->mActivePackages.Find(GameIAP::BATTLE_PASS_Pack))
             mPackageInfo = group->mCurrentActivePackage;
-        if (engine::Image* icon = IconBP_Special.get()) {
-            icon->SetSprite(GlobalInfo::I()->GUI_ICON_VIP_PASS.shared());
+        const auto& premiumIcon = GlobalInfo::I()->GUI_ICON_VIP_PASS;
+        if (engine::Image* icon = IconBP_Special.get(); icon && premiumIcon) {
+            icon->SetSprite(premiumIcon.shared());
             icon->SetNativeSize();
         }
         if (engine::Image* bar = ProgressBP_Special.get(); bar && ProgressBP_Normal)
