@@ -250,6 +250,26 @@ TEST_F(PremiumOfferTest, ItOpensOnEveryThirdOpeningAndADeclineRedrawsThePassOnce
     EXPECT_EQ(offered, (std::vector<bool>{true, false, false, true, false, false, true}));
 }
 
+// The offer is weighed on every redraw with the visits counted so far, so during the third opening
+// (three visits counted) a claim's redraw offers the pass again; during the second it does not.
+TEST_F(PremiumOfferTest, DuringTheThirdOpeningAClaimsRedrawOffersThePremiumPassAgain) {
+    Pass({Tier{1, Gold(5)}, Tier{1, Gold(6)}}, {Tier{1, Gold(7)}});
+    for (int opening = 1; opening <= 3; ++opening) {
+        SCOPED_TRACE(opening);
+        BattlePassMenu* pass = Open();
+        if (Offer() != nullptr) Decline();
+        if (opening == 1) {
+            Leave(pass);
+            continue;
+        }
+        Tap(Item(pass, false, static_cast<std::size_t>(opening - 2))->ClaimButton);
+        CloseRewards();
+        EXPECT_EQ(Offer() != nullptr, opening == 3);
+        if (Offer() != nullptr) Decline();
+        Leave(pass);
+    }
+}
+
 TEST_F(PremiumOfferTest, TheRedrawHandedToTheOfferReachesTheSubscribersOfThatMoment) {
     Open();
     ASSERT_NE(Offer(), nullptr);

@@ -157,7 +157,8 @@ TEST_P(DailyTaskChestTest, TheChestIsReachedByClaimsAndThenOneStepPerRedraw) {
 // Four claims give 4; the redraw after the last claim adds one while the chest is still short.
 INSTANTIATE_TEST_SUITE_P(Targets, DailyTaskChestTest,
                          ::testing::Values(ChestCase{4, 4, {4}}, ChestCase{6, 5, {6, 6}},
-                                           ChestCase{7, 5, {6, 7, 7}}));
+                                           ChestCase{7, 5, {6, 7, 7}}),
+                         [](const auto& info) { return "Target" + std::to_string(info.param.target); });
 
 TEST_F(DailyTaskPopupTest, TheDaysLastClaimOpensTheBoxWithTheRewardsGrantedAndClosesAfterItsLastPopup) {
     Tasks(1, 1);
