@@ -98,6 +98,23 @@ TEST_F(BattlePassWorld, InTheAdsPackModeTheFifthAdUnlocksALevelFiveTierWithoutPr
     EXPECT_FALSE(Item(pass, true, 0)->CanClaim()) << "redrawn after the claim";
 }
 
+TEST_F(BattlePassWorld, WithThePremiumPassASpecialClaimGrantsButSendsNoReport) {
+    Remote(false, false);
+    Pass({Tier{1, Gold(5)}}, {Tier{1, Gold(40)}});
+    Progress(1);
+    iap->ExternalPurchaseBattlePass(true);
+    BattlePassMenu* pass = Open();
+    ASSERT_TRUE(Item(pass, true, 0)->CanClaim());
+    const std::int32_t gold = world.profile().GetSoftCurrency();
+    world.ForgetReports();
+    Tap(Item(pass, true, 0)->ClaimButton);
+    CloseRewards();
+    EXPECT_EQ(world.profile().GetSoftCurrency(), gold + 40);
+    EXPECT_TRUE(world.daily().GetStatusBattlePassSpecial(0));
+    EXPECT_TRUE(world.Analytics("BATTLE_PASS_ADS").empty());
+    EXPECT_TRUE(world.Analytics("BATTLE_PASS_LVL").empty());
+}
+
 TEST_F(BattlePassWorld, ClaimAllShowsForOneNormalTierAndClaimsItAndBothGoldTiersInOrder) {
     Remote(false, false);
     Pass({Tier{1, Gold(10)}, Tier{2, Gold(20), true}, Tier{3, RewardData(RewardType::DIAMOND, 5), true},
