@@ -7,6 +7,7 @@
 
 #include "content/ArenaScenes.h"
 #include "content/ArenaSheet.h"
+#include "content/BattlePassScreen.h"
 #include "content/BattleScreen.h"
 #include "content/ContentText.h"
 #include "content/DiceBoardScreen.h"
@@ -186,6 +187,12 @@ std::vector<GeneratedFile> BuildShopContent(const std::filesystem::path& sheets)
             {"UI/Popup/IAPPackPopup.json", LayoutJson(PackPopupTemplate(sheet))}};
 }
 
+std::vector<GeneratedFile> BuildBattlePassContent(const std::filesystem::path& sheets) {
+    const std::string file = "BattlePassScreen.sheet";
+    const BattlePassScreenSheet sheet = ReadBattlePassScreenSheet((sheets / file).string(), file);
+    return {{"UI/Menu/BattlePassMenu.json", LayoutJson(BattlePassScreenTemplate(sheet))}};
+}
+
 std::vector<GeneratedFile> BuildArenaContent(const std::filesystem::path& sheets,
                                              const game::ConfigMap& arenas) {
     const std::string file = "Arenas.sheet";
@@ -218,7 +225,7 @@ std::vector<GeneratedFile> BuildContent(const std::filesystem::path& sheets,
     std::vector<GeneratedFile> out = BuildFighterContent(sheets, fighters);
     for (std::vector<GeneratedFile> more :
          {BuildArenaContent(sheets, arenas), BuildScreenContent(sheets), BuildDiceBoardContent(sheets),
-          BuildShopContent(sheets)})
+          BuildShopContent(sheets), BuildBattlePassContent(sheets)})
         out.insert(out.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     SortByPath(out);
     return out;

@@ -45,6 +45,9 @@ std::vector<GeneratedFile> BuildDiceBoardContent(const std::filesystem::path& sh
 // The shop screen, the special pack popup and the shop camera holder from Shop.sheet (see
 // ShopScreens.h).
 std::vector<GeneratedFile> BuildShopContent(const std::filesystem::path& sheets);
+// UI/Menu/BattlePassMenu (its two tracks and their four tier templates) from BattlePassScreen.sheet
+// (see BattlePassScreen.h).
+std::vector<GeneratedFile> BuildBattlePassContent(const std::filesystem::path& sheets);
 
 std::vector<GeneratedFile> BuildArenaContent(const std::filesystem::path& sheets,
                                              const game::ConfigMap& arenas);

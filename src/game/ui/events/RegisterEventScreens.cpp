@@ -3,7 +3,11 @@
 #include "engine/res/RegisterComponent.h"
 #include "framework/ui/BaseUIMenu.h"
 #include "framework/ui/RegisterFrameworkUiComponents.h"
+#include "game/ui/events/BattlePassItem.h"
+#include "game/ui/events/BattlePassMenu.h"
 #include "game/ui/events/BattlePassPremiumPopup.h"
+#include "game/ui/events/DailyTaskItem.h"
+#include "game/ui/events/DailyTaskPopup.h"
 #include "game/ui/events/DiceEventCells.h"
 #include "game/ui/events/DiceEventMenu.h"
 #include "game/ui/events/InfoRewardProgress.h"
@@ -41,6 +45,10 @@ void RegisterEventScreens() {
         engine::RegisterComponent<InfoRewardProgress, brume::BaseUIComp>("InfoRewardProgress");
         engine::RegisterComponent<RandomFreeAdsPopup, brume::BaseUIMenu>("RandomFreeAdsPopup");
         engine::RegisterComponent<RandomItems, brume::BaseUIComp>("RandomItems");
+        engine::RegisterComponent<BattlePassMenu, brume::BaseUIMenu>("BattlePassMenu");
+        engine::RegisterComponent<BattlePassItem, brume::BaseUIComp>("BattlePassItem");
+        engine::RegisterComponent<DailyTaskPopup, brume::BaseUIMenu>("DailyTaskPopup");
+        engine::RegisterComponent<DailyTaskItem, brume::BaseUIComp>("DailyTaskItem");
         return true;
     }();
     (void)registered;

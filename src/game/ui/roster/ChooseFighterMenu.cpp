@@ -435,4 +435,12 @@ void ChooseFighterMenu::PulseIconVS(engine::RectTransform* icon) {
         });
 }
 
+void ChooseFighterMenu::CheckDailyTask() {
+    DailyRewardManager* daily = DailyRewardManager::I();
+    for (std::size_t i = 0; i < GlobalInfo::ConfigTask.size(); ++i) {
+        if (GlobalInfo::ConfigTask[i].Task == TaskType::UpgradeHeroes)
+            daily->CounterDailyTask(static_cast<std::int32_t>(i));
+    }
+}
+
 }  // namespace game

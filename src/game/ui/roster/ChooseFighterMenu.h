@@ -165,6 +165,11 @@ public:
     void UpdateRemoveAds();
     void UpdateDailyTask();
 
+    // --- Daily tasks the menu counts ----------------------------------------------------------------
+
+    // Counts a paid upgrade on every upgrade task of today.
+    static void CheckDailyTask();
+
     // What tests and the command line read.
     const std::vector<FighterItems*>& fighterItems() const { return mListFighterItems; }
     FighterItems* currentTile() const { return currentFighter; }
