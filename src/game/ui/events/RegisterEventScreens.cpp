@@ -4,6 +4,7 @@
 #include "framework/ui/BaseUIMenu.h"
 #include "framework/ui/RegisterFrameworkUiComponents.h"
 #include "game/ui/events/BattlePassPremiumPopup.h"
+#include "game/ui/events/NotifyBadges.h"
 #include "game/ui/events/PassRewardItem.h"
 #include "game/ui/events/RandomRewardItem.h"
 #include "game/ui/events/RewardBoxPopup.h"
@@ -25,6 +26,12 @@ void RegisterEventScreens() {
         engine::RegisterComponent<TournamentMenu, brume::BaseUIMenu>("TournamentMenu");
         engine::RegisterComponent<BattlePassPremiumPopup, brume::BaseUIMenu>("BattlePassPremiumPopup");
         engine::RegisterComponent<ShakeDice, brume::BaseUIComp>("ShakeDice");
+        engine::RegisterComponent<NotifyBattlePass, brume::BaseUIComp>("NotifyBattlePass");
+        engine::RegisterComponent<NotifyDailyReward, brume::BaseUIComp>("NotifyDailyReward");
+        engine::RegisterComponent<NotifyDailyTask, brume::BaseUIComp>("NotifyDailyTask");
+        engine::RegisterComponent<NotifyDiceEvent, brume::BaseUIComp>("NotifyDiceEvent");
+        engine::RegisterComponent<NotifySkin, brume::BaseUIComp>("NotifySkin");
+        engine::RegisterComponent<NotifyTournament, brume::BaseUIComp>("NotifyTournament");
         return true;
     }();
     (void)registered;
