@@ -205,6 +205,23 @@ TEST(ChooseFighterMenuChain, TheRemoveAdsFlagOpensItsOfferOnceAndTheWinterPackIn
     }
 }
 
+// A new profile reaches the remove-ads step at once, with its visit counter at 0: in ads-pack mode
+// the limited offer is due; while its ad-free fights run the chain stops there without a popup.
+TEST(ChooseFighterMenuChain, ANewProfileInAdsPackModeIsOfferedTheLimitedOfferAtOnce) {
+    for (bool adFreeRunning : {false, true}) {
+        EntriesWorld world;
+        GameRemoteConfig::I()->ShowIAP_Ads = true;
+        world.profile().SetIsActiveRemoveAdsLimit(true);
+        world.profile().SetCounterShowAdsRemoveAdsLimit(adFreeRunning ? 3 : 0);  // ad-free fights left
+        world.profile().SetStoryModeProgress(5);
+        ChooseFighterMenu* menu = world.Open();
+        EXPECT_TRUE(EntriesWorld::OpeningsOf(GlobalInfo::UIDailyRewardPopup).empty());
+        EXPECT_EQ(EntriesWorld::OpeningsOf(GlobalInfo::UIRemoveAdsLimitPopup).size(), adFreeRunning ? 0u : 1u)
+            << "ad-free fights running " << adFreeRunning;
+        EXPECT_EQ(menu->counterVisitPack(), 0) << "the chain ended before the pack step";
+    }
+}
+
 TEST(ChooseFighterMenuChain, AnOfferAlreadyOpenIsNotOpenedAgainAndTheChainGoesOn) {
     EntriesWorld world;
     world.profile().SetStoryModeProgress(5);
