@@ -293,14 +293,18 @@ private:
                 fmt::format("no main menu 60 s after its {} entry; top screen {}", name, TopScreen()));
     }
 
-    // The plain way out of the top screen: a popup takes the back key; a screen its visible Back
-    // button, else the back key.
-    static void BackOut() {
+    // The plain way out of the top screen: the back key on a popup, its visible Back (or Close)
+    // button on a screen. A screen still there at the next try gets the other of the two.
+    void BackOut() {
         brume::BaseUIMenu* top = brume::CanvasManager::GetCurrentMenu();
         if (top == nullptr || top->UIIdentifier == game::GlobalInfo::UIChooseFighterMenu) return;
-        if (!brume::CanvasManager::IsPopupShown()) {
+        tries_ = top == lastTop_ ? tries_ + 1 : 0;
+        lastTop_ = top;
+        const bool buttonFirst = !brume::CanvasManager::IsPopupShown();
+        if ((tries_ % 2 == 0) == buttonFirst) {
             for (engine::Button* button : top->gameObject().GetComponentsInChildren<engine::Button>()) {
-                if (button->gameObject().name().rfind("Back", 0) == 0 &&
+                const std::string& name = button->gameObject().name();
+                if ((name.rfind("Back", 0) == 0 || name.rfind("Close", 0) == 0) &&
                     engine::Ui::CheckTap(*button) == engine::TapBlock::None) {
                     engine::Ui::Tap(*button);
                     return;
@@ -311,6 +315,8 @@ private:
     }
 
     engine::Runtime& runtime_;
+    const brume::BaseUIMenu* lastTop_ = nullptr;  // compared, never followed
+    int tries_ = 0;
 };
 
 }  // namespace
