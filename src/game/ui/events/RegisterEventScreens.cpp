@@ -11,6 +11,7 @@
 #include "game/ui/events/DiceEventCells.h"
 #include "game/ui/events/DiceEventMenu.h"
 #include "game/ui/events/InfoRewardProgress.h"
+#include "game/ui/events/NotifyBadges.h"
 #include "game/ui/events/PassRewardItem.h"
 #include "game/ui/events/RandomFreeAdsPopup.h"
 #include "game/ui/events/RandomItems.h"
@@ -49,6 +50,12 @@ void RegisterEventScreens() {
         engine::RegisterComponent<BattlePassItem, brume::BaseUIComp>("BattlePassItem");
         engine::RegisterComponent<DailyTaskPopup, brume::BaseUIMenu>("DailyTaskPopup");
         engine::RegisterComponent<DailyTaskItem, brume::BaseUIComp>("DailyTaskItem");
+        engine::RegisterComponent<NotifyBattlePass, brume::BaseUIComp>("NotifyBattlePass");
+        engine::RegisterComponent<NotifyDailyReward, brume::BaseUIComp>("NotifyDailyReward");
+        engine::RegisterComponent<NotifyDailyTask, brume::BaseUIComp>("NotifyDailyTask");
+        engine::RegisterComponent<NotifyDiceEvent, brume::BaseUIComp>("NotifyDiceEvent");
+        engine::RegisterComponent<NotifySkin, brume::BaseUIComp>("NotifySkin");
+        engine::RegisterComponent<NotifyTournament, brume::BaseUIComp>("NotifyTournament");
         return true;
     }();
     (void)registered;
