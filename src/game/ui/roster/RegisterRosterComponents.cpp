@@ -10,6 +10,7 @@
 #include "game/ui/roster/FighterItems.h"
 #include "game/ui/roster/IAPPackPopup.h"
 #include "game/ui/roster/MiniMapManager.h"
+#include "game/ui/roster/NotCoinPopup.h"
 #include "game/ui/roster/PassedItem.h"
 #include "game/ui/roster/RemoveAdsLimitPopup.h"
 #include "game/ui/roster/RemoveAdsPopup.h"
@@ -32,6 +33,7 @@ void RegisterRosterComponents() {
         engine::RegisterComponent<RemoveAdsPopup, brume::BaseUIMenu>("RemoveAdsPopup");
         engine::RegisterComponent<RemoveAdsLimitPopup, brume::BaseUIMenu>("RemoveAdsLimitPopup");
         engine::RegisterComponent<IAPPackPopup, brume::BaseUIMenu>("IAPPackPopup");
+        engine::RegisterComponent<NotCoinPopup, brume::BaseUIMenu>("NotCoinPopup");
         engine::RegisterComponent<UnlockAdsFighterPopup, brume::BaseUIMenu>("UnlockAdsFighterPopup");
         engine::RegisterComponent<RewardFighterItem, brume::BaseUIComp>("RewardFighterItem");
         brume::ButtonEventRotateObj::SetPreviewLookup([](bool isFighterP1) -> engine::Component* {
