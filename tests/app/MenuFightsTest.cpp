@@ -4,10 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/BootedFight.h"
 #include "app/DuelProcess.h"
+#include "app/MenuFights.h"
+#include "engine/sdk/Sdk.h"
+#include "engine/ui/Ui.h"
+#include "framework/ui/CanvasManager.h"
+#include "game/data/GameData.h"
+#include "game/data/GlobalInfo.h"
+#include "game/services/GameRemoteConfig.h"
+#include "game/ui/roster/RemoveAdsLimitPopup.h"
 
 namespace duel::testing {
 namespace {
@@ -90,6 +100,41 @@ TEST(MenuFights, TheMenuTourOpensEveryEntryBetweenTheFirstTwoFights) {
         EXPECT_LT(pushed, end) << screen << " not opened by the tour, in its order";
         if (pushed < end) at = pushed;
     }
+}
+
+// In the ads-pack mode, the limited remove-ads offer's first completion keeps the next eight fights
+// free of interstitials, counting down one per fight.
+TEST(MenuFights, AFirstLimitedOfferCompletionShowsNoInterstitialForEightFights) {
+    BootedGame game(5);
+    game::GameData& profile = *game::GameData::I();
+    profile.SetIsDoneTutorialBattle(true);
+    profile.SetStoryModeProgress(game::GlobalInfo::LevelStoryToShowAdsInter);
+    game::GameRemoteConfig::I()->ShowIAP_Ads = true;
+    auto* offer = dynamic_cast<game::RemoveAdsLimitPopup*>(
+        brume::CanvasManager::Push(game::GlobalInfo::UIRemoveAdsLimitPopup, {}));
+    ASSERT_NE(offer, nullptr);
+    game.boot().RunFrames(60);
+    for (int ad = 0; ad < 3; ++ad) {
+        engine::Ui::Tap(*offer->WatchAdsButton);
+        game.boot().RunFrames(600);
+    }
+    ASSERT_EQ(profile.CounterShowAdsRemoveAdsLimit(), 8);
+
+    const engine::SdkCallLog& calls = engine::Sdk::Current().simulatedAdMediation().calls();
+    std::ostringstream out;
+    std::vector<std::size_t> shown;
+    std::vector<std::int32_t> left;
+    for (int fight = 1; fight <= 9; ++fight) {
+        const std::size_t before = calls.Count("ShowInterstitial");
+        PlayMenuFights(game.boot().runtime(), 1, out);
+        shown.push_back(calls.Count("ShowInterstitial") - before);
+        left.push_back(profile.CounterShowAdsRemoveAdsLimit());
+    }
+    EXPECT_EQ(std::vector<std::size_t>(shown.begin(), shown.begin() + 8), std::vector<std::size_t>(8, 0))
+        << out.str();
+    EXPECT_EQ(std::vector<std::int32_t>(left.begin(), left.begin() + 8),
+              (std::vector<std::int32_t>{7, 6, 5, 4, 3, 2, 1, 0}));
+    EXPECT_FALSE(profile.IsRemoveAdsLimit());
 }
 
 }  // namespace

@@ -200,10 +200,11 @@ public:
     static constexpr std::int32_t MaxAmountDamgePopup = 3;
     static constexpr std::int32_t MaxAmountFullEnergyPopup = 3;
     static constexpr std::int32_t TotalDayActiveRemoveAdsLimit = 2;
-    // Also the top of the limited remove-ads offer's ad-free counter.
     static constexpr std::int32_t MaxShowAdsRemoveAdsLimit = 5;
     static constexpr std::int32_t DurationRemoveAdsLimit = 5;
     static constexpr std::int32_t FirstBonusRemoveAdsLimit = 3;
+    // The top of the limited remove-ads offer's ad-free counter: the longest period it grants.
+    static constexpr std::int32_t LongestRemoveAdsLimit = DurationRemoveAdsLimit + FirstBonusRemoveAdsLimit;
     static constexpr std::int32_t LevelStoryToShowAdsInter = 2;
     static constexpr std::int32_t LevelToShowIAP = 4;
     static constexpr std::int32_t TotalFighterTournament = 8;

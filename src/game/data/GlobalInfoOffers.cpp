@@ -116,7 +116,7 @@ void GlobalInfo::CheckShowAdsRemoveAdsLimit(bool isShow) {
     GameData* profile = GameData::I();
     std::int32_t fights = profile->CounterShowAdsRemoveAdsLimit();
     if (isShow) {
-        fights = std::clamp(fights - 1, 0, MaxShowAdsRemoveAdsLimit);
+        fights = std::clamp(fights - 1, 0, LongestRemoveAdsLimit);
         profile->SetCounterShowAdsRemoveAdsLimit(fights);
     }
     profile->SetIsRemoveAdsLimit(fights > 0);

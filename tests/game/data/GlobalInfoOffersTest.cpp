@@ -90,6 +90,7 @@ protected:
     void SetUp() override {
         for (const std::string& pack : GlobalInfo::ListShowPack)
             GameIAP::I()->IAPPackOwnedList.Set(pack, true);
+        global_info_world::PutPackOnSale(GameIAP::RemoveAdsPack, {{"removeads", 1}});
     }
 
     std::function<void()> Action() {
@@ -261,8 +262,14 @@ TEST_F(GlobalInfoOffersTest, EachFightAfterTheLimitedOfferCountsDownItsAdFreeFig
         bool running;
     };
     const std::vector<Case> cases = {
-        {0, true, 0, false}, {1, true, 0, false},  {6, true, 5, true},
-        {3, false, 3, true}, {0, false, 0, false},
+        {0, true, 0, false},
+        {1, true, 0, false},
+        {6, true, 5, true},
+        {3, false, 3, true},
+        {0, false, 0, false},
+        // A first completion's 8 fights count down from 8; more than that never stays.
+        {8, true, 7, true},
+        {20, true, 8, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.stored) + (c.isShow ? " after a fight" : " at the menu"));

@@ -1,6 +1,7 @@
 #include "game/ui/events/RegisterEventScreens.h"
 
 #include "engine/res/RegisterComponent.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "framework/ui/BaseUIMenu.h"
 #include "framework/ui/RegisterFrameworkUiComponents.h"
 #include "game/ui/events/BattlePassItem.h"
@@ -23,6 +24,7 @@
 #include "game/ui/events/TournamentBoardSide.h"
 #include "game/ui/events/TournamentFighterItem.h"
 #include "game/ui/events/TournamentMenu.h"
+#include "game/ui/roster/BoosterPopup.h"
 
 namespace game {
 
@@ -35,6 +37,8 @@ void RegisterEventScreens() {
         engine::RegisterComponent<RandomRewardItem, brume::BaseUIComp>("RandomRewardItem");
         engine::RegisterComponent<PassRewardItem, brume::BaseUIComp>("PassRewardItem");
         engine::RegisterComponent<TournamentMenu, brume::BaseUIMenu>("TournamentMenu");
+        engine::ComponentRegistry::Instance().AddMethod<TournamentMenu>(BoosterPopup::kOpenerFight,
+                                                                        &TournamentMenu::OnFight);
         engine::RegisterComponent<TournamentBoardSide, brume::BaseUIComp>("TournamentBoardSide");
         engine::RegisterComponent<TournamentMatchItem, brume::BaseUIComp>("TournamentMatchItem");
         engine::RegisterComponent<TournamentFighterItem, brume::BaseUIComp>("TournamentFighterItem");

@@ -1,8 +1,10 @@
 #include "game/ui/roster/RegisterRosterComponents.h"
 
 #include "engine/res/RegisterComponent.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "framework/ui/BaseUIMenu.h"
 #include "framework/ui/ButtonEventRotateObj.h"
+#include "game/ui/roster/BoosterItem.h"
 #include "game/ui/roster/BoosterPopup.h"
 #include "game/ui/roster/ChangeFighterItem.h"
 #include "game/ui/roster/ChooseFighterMenu.h"
@@ -11,6 +13,7 @@
 #include "game/ui/roster/IAPPackItem.h"
 #include "game/ui/roster/IAPPackPopup.h"
 #include "game/ui/roster/MiniMapManager.h"
+#include "game/ui/roster/NotCoinPopup.h"
 #include "game/ui/roster/PassedItem.h"
 #include "game/ui/roster/RemoveAdsLimitPopup.h"
 #include "game/ui/roster/RemoveAdsPopup.h"
@@ -35,9 +38,13 @@ void RegisterRosterComponents() {
         engine::RegisterComponent<MiniMapManager>("MiniMapManager");
         engine::RegisterComponent<PassedItem>("PassedItem");
         engine::RegisterComponent<BoosterPopup, brume::BaseUIMenu>("BoosterPopup");
+        engine::RegisterComponent<BoosterItem, brume::BaseUIComp>("BoosterItem");
+        engine::ComponentRegistry::Instance().AddMethod<ChooseFighterMenu>(BoosterPopup::kOpenerFight,
+                                                                           &ChooseFighterMenu::OnFight);
         engine::RegisterComponent<RemoveAdsPopup, brume::BaseUIMenu>("RemoveAdsPopup");
         engine::RegisterComponent<RemoveAdsLimitPopup, brume::BaseUIMenu>("RemoveAdsLimitPopup");
         engine::RegisterComponent<IAPPackPopup, brume::BaseUIMenu>("IAPPackPopup");
+        engine::RegisterComponent<NotCoinPopup, brume::BaseUIMenu>("NotCoinPopup");
         engine::RegisterComponent<UnlockAdsFighterPopup, brume::BaseUIMenu>("UnlockAdsFighterPopup");
         engine::RegisterComponent<RewardFighterItem, brume::BaseUIComp>("RewardFighterItem");
         // The shop, its cards and previews, and the special pack popup's areas.

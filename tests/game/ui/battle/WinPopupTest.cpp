@@ -68,6 +68,7 @@ TEST_F(WinPopupTest, TheWayBackRequestsAnInterstitialFromStoryLevelTwoAndReports
                      (c.turn ? ", interstitial turn" : ""));
         world.Relaunch();
         StartAds();
+        global_info_world::PutPackOnSale(GameIAP::RemoveAdsPack, {{"removeads", 1}});
         world.profile().SetStoryModeProgress(c.progress);
         world.profile().SetCounterShowAdsRemoveAdsLimit(3);
         GameRemoteConfig::I()->ShowIAP_Ads = c.adsPack;

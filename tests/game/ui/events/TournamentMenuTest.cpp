@@ -14,6 +14,7 @@
 #include "game/data/DailyRewardManager.h"
 #include "game/services/GameRemoteConfig.h"
 #include "game/ui/events/TournamentMenu.h"
+#include "game/ui/roster/BoosterPopup.h"
 #include "game/ui/roster/RosterWorld.h"
 
 namespace game {
@@ -326,7 +327,8 @@ TEST(TournamentCells, AfterTheFirstRoundItsCellsAreGreyAndTickTheLosersTheNextHo
     }
 }
 
-TEST(TournamentFight, GoesStraightToTheFightWithEveryBoosterTakenOrBeforeAnyMatchElseThroughTheBoosters) {
+TEST(TournamentFight,
+     GoesStraightToTheFightWithEveryBoosterTakenOrBeforeAnyMatchElseThroughTheBoosterPopupsFight) {
     struct Case {
         int matches;
         bool allBoostersTaken;
@@ -337,6 +339,7 @@ TEST(TournamentFight, GoesStraightToTheFightWithEveryBoosterTakenOrBeforeAnyMatc
         TournamentWorld world;
         GameData& profile = world.profile();
         for (int i = 0; i < c.matches; ++i) profile.AddMatchCount();
+        profile.SetCurrentGameMode(GameMode::TOURNAMENT);  // as the main menu's entry sets it
         DailyRewardManager& daily = *DailyRewardManager::I();
         daily.AddStatusBooster(3);
         for (std::int32_t i = 0; i < 3; ++i) {
@@ -364,11 +367,23 @@ TEST(TournamentFight, GoesStraightToTheFightWithEveryBoosterTakenOrBeforeAnyMatc
             return std::count(opened.begin(), opened.end(), path);
         };
         EXPECT_EQ(count(GlobalInfo::UIBoosterPopup), c.throughBoosters ? 1 : 0);
-        EXPECT_EQ(count(GlobalInfo::UIPreBattle), c.throughBoosters ? 0 : 1);
         if (c.throughBoosters) {
             EXPECT_TRUE(screen->gameObject().activeSelf()) << "the booster popup starts the fight";
-            continue;
+            EXPECT_EQ(count(GlobalInfo::UIPreBattle), 0);
+            auto* boosters =
+                dynamic_cast<BoosterPopup*>(brume::CanvasManager::GetMenu(GlobalInfo::UIBoosterPopup, false));
+            ASSERT_NE(boosters, nullptr);
+            const engine::SubscriptionToken again = brume::CanvasManager::EventOnMenuPushed.Subscribe(
+                [&atPreBattle](brume::BaseUIMenu* pushedScreen) {
+                    if (pushedScreen->UIIdentifier != GlobalInfo::UIPreBattle) return;
+                    atPreBattle = {GameManager::P1FighterID[0], GameManager::P2FighterID[0],
+                                   GameManager::IndexSkinP2, GameManager::IndexSkinMaskP2};
+                });
+            engine::Ui::Tap(*boosters->FightButton);
+            world.harness().RunFrames(60);
+            brume::CanvasManager::EventOnMenuPushed.Unsubscribe(again);
         }
+        EXPECT_EQ(count(GlobalInfo::UIPreBattle), 1);
         EXPECT_FALSE(screen->gameObject().activeSelf());
         const std::vector<std::int32_t> expected = {1, opponent, profile.GetIndexSkinTournament(opponent),
                                                     profile.GetIndexSkinMaskTournament(opponent)};

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/ui/Ui.h"
 #include "game/data/DailyRewardManager.h"
 #include "game/ui/roster/BoosterPopup.h"
@@ -138,6 +142,39 @@ TEST(ChooseFighterMenu, FightGoesToThePreBattleScreenAndTheBoosterPopupOnlyAfter
         if (matches == 0) {
             EXPECT_EQ(GameManager::P1FighterID[0], 1);
         }
+    }
+}
+
+// The booster popup opens after a first match while some booster is left; an empty flag list
+// counts as none taken.
+TEST(ChooseFighterMenu, FightOpensTheBoosterPopupOnlyAfterAMatchAndWhileABoosterIsLeft) {
+    struct Case {
+        int matches;
+        std::vector<bool> taken;
+        bool opens;
+    };
+    const std::vector<Case> cases = {
+        {0, {}, false},
+        {1, {}, true},
+        {1, {true, false, true}, true},
+        {1, {true, true, true}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.matches) + " matches, " + std::to_string(c.taken.size()) + " flags");
+        RosterWorld world;
+        for (int i = 0; i < c.matches; ++i) world.profile().AddMatchCount();
+        DailyRewardManager::I()->ResetAllStatusBooster();
+        DailyRewardManager::I()->AddStatusBooster(static_cast<std::int32_t>(c.taken.size()));
+        for (std::size_t k = 0; k < c.taken.size(); ++k) {
+            if (c.taken[k]) DailyRewardManager::I()->SetStatusBooster(static_cast<std::int32_t>(k));
+        }
+        ChooseFighterMenu* menu = world.Open();
+        world.ForgetReports();
+        engine::Ui::Tap(*menu->FightButton);
+        world.harness().RunFrames(120);
+        const auto& opened = world.Opened();
+        EXPECT_EQ(std::count(opened.begin(), opened.end(), GlobalInfo::UIBoosterPopup), c.opens ? 1 : 0);
+        EXPECT_EQ(std::count(opened.begin(), opened.end(), GlobalInfo::UIPreBattle), c.opens ? 0 : 1);
     }
 }
 
