@@ -1,6 +1,7 @@
 #include "content/BattleScreen.h"
 
 #include "content/ContentText.h"
+#include "content/ScreenWidgets.h"
 #include "content/SheetReader.h"
 
 namespace content {
@@ -12,56 +13,11 @@ constexpr const char* kRoot = "BattleMenu";
 constexpr int kMaxSegments = 8;
 constexpr float kMaxSeconds = 60.0f;
 
-template <class Read>
-void Member(SheetReader& r, const Json& object, const char* name, Read read) {
-    auto at = r.Enter(name);
-    read(object[name]);
-}
-
 float Seconds(SheetReader& r, const Json& value) { return r.Number(value, 0.0f, kMaxSeconds); }
-
-engine::Ease ReadEase(SheetReader& r, const Json& value) {
-    const std::string name = r.Text(value);
-    for (int e = static_cast<int>(engine::Ease::Linear);; ++e) {
-        const std::string_view known = engine::EaseName(static_cast<engine::Ease>(e));
-        if (known.empty()) break;
-        if (known == name) return static_cast<engine::Ease>(e);
-    }
-    r.Fail("\"" + name + "\" is not an ease");
-}
-
-Json Vec(float x, float y) { return Json::array({Num(x), Num(y)}); }
-Json Vec(float x, float y, float z) { return Json::array({Num(x), Num(y), Num(z)}); }
-
-Json Stretched() { return {{"anchorMin", Vec(0, 0)}, {"anchorMax", Vec(1, 1)}, {"sizeDelta", Vec(0, 0)}}; }
-
-// A widget placed at (x, y) from its parent's centre, or from `anchor` of its parent.
-Json Widget(const std::string& name, float x, float y, float w, float h, Json components,
-            Json anchor = Json()) {
-    Json rect = {{"sizeDelta", Vec(w, h)}};
-    if (!anchor.is_null()) {
-        rect["anchorMin"] = anchor;
-        rect["anchorMax"] = anchor;
-        rect["pivot"] = anchor;
-    }
-    Json ordered = {{"RectTransform", rect}};
-    ordered.update(components);
-    return {{"name", name}, {"transform", {{"position", Vec(x, y, 0)}}}, {"components", ordered}};
-}
-
-void AddChild(Json& parent, Json child) {
-    if (!parent.contains("children")) parent["children"] = Json::array();
-    parent["children"].push_back(std::move(child));
-}
 
 Json FilledBar(const std::string& name, float x, float w, float h, Json color) {
     return Widget(name, x, 0, w, h,
                   {{"Image", {{"type", 3}, {"color", std::move(color)}, {"raycastTarget", false}}}});
-}
-
-Json Text(const std::string& name, float x, float y, float w, float h, float size, const std::string& text) {
-    return Widget(name, x, y, w, h,
-                  {{"Label", {{"text", text}, {"fontSize", Num(size)}, {"raycastTarget", false}}}});
 }
 
 // One fighter's panel; the opponent's is the player's mirrored, from the other top corner. Positions

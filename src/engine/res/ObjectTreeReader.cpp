@@ -6,6 +6,7 @@
 #include "engine/res/ContentField.h"
 #include "engine/res/ContentReader.h"
 #include "engine/res/FieldOps.h"
+#include "engine/res/Resources.h"
 #include "engine/res/Template.h"
 #include "engine/res/TreeCopier.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -137,7 +138,11 @@ void ObjectTreeReader::AddChildren(const Json& value, SceneObject& object, Conte
     if (!value.is_array()) reader.WrongType(value, "an array of objects");
     for (std::size_t i = 0; i < value.size(); ++i) {
         auto child = reader.Enter(i);
-        BuildObject(value[i], object, reader, {});
+        if (value[i].is_object() && value[i].contains("template")) {
+            BuildTemplateCopy(value[i], object, reader);
+        } else {
+            BuildObject(value[i], object, reader, {});
+        }
     }
 }
 
@@ -148,6 +153,8 @@ SceneObject& ObjectTreeReader::BuildTemplateCopy(const Json& node, SceneObject& 
     std::shared_ptr<Template> source;
     {
         auto step = reader.Enter("template");
+        // A template still being read is one that holds a copy of itself, directly or through others.
+        if (Resources::Current().IsLoading(path)) reader.Fail("\"" + path + "\" holds a copy of itself");
         source = std::dynamic_pointer_cast<Template>(reader.LoadAsset(path));
         if (!source) reader.Fail("\"" + path + "\" is not a template");
     }

@@ -98,6 +98,10 @@ std::vector<std::string> Resources::ListFiles() const {
     return out;
 }
 
+bool Resources::IsLoading(std::string_view path) const {
+    return std::find(reading_.begin(), reading_.end(), path) != reading_.end();
+}
+
 LoadResult Resources::Find(std::string_view pathView) {
     if (const auto problem = ResourcePathProblem(pathView)) {
         return {nullptr, "refused path \"" + std::string(pathView) + "\": " + *problem, false};
@@ -107,7 +111,9 @@ LoadResult Resources::Find(std::string_view pathView) {
     if (const auto it = loading_.find(path); it != loading_.end()) return {it->second, {}, false};
 
     ++depth_;
+    reading_.push_back(path);
     LoadResult result = Read(path);
+    reading_.pop_back();
     --depth_;
     loading_.erase(path);
     if (result.asset) {

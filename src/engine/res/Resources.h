@@ -59,6 +59,8 @@ public:
     // The cache lets go of the asset; holders keep theirs. True when it was cached.
     bool UnloadAsset(std::string_view path);
     bool IsCached(std::string_view path) const;
+    // True while the asset at `path` is being read (a load of it has started and not finished).
+    bool IsLoading(std::string_view path) const;
 
     // Settings.
     const std::filesystem::path& root() const { return root_; }
@@ -100,6 +102,7 @@ private:
     KeyValueMap<std::string, int> requests_;
     Ref<SceneObject> holder_;
     int depth_ = 0;                          // nested loads in progress
+    std::vector<std::string> reading_;       // the files being read, outermost first
     std::vector<std::string> cachedInLoad_;  // cached by nested loads of the outermost one
 };
 

@@ -204,5 +204,32 @@ TEST_F(TemplateLoadTest, TemplatesMayReferToEachOtherAndAFailedLoadCachesNothing
     EXPECT_FALSE(res.IsCached("Skills/D"));
 }
 
+TEST_F(TemplateLoadTest, AChildMayBeACopyOfAnotherTemplateButNeverOfItself) {
+    res.AddText("UI/Widgets/Panel", R"({"type": "Template",
+        "children": [{"name": "Stick", "components": {"Hitbox": {}}}]})");
+    res.AddText("UI/Menu/Host", R"({"type": "Template", "name": "Host",
+        "components": {"Launcher": {"hitbox": "Host/Area/Left/Stick"}},
+        "children": [{"name": "Area", "children": [
+            {"template": "UI/Widgets/Panel", "name": "Left", "transform": {"position": [-5, 0, 0]}},
+            {"template": "UI/Widgets/Panel", "name": "Right", "active": false}]}]})");
+    const auto host = Resources::Load<Template>("UI/Menu/Host");
+    ASSERT_NE(host, nullptr);
+    SceneObject* area = host->root()->FindChild("Area");
+    ASSERT_EQ(area->childCount(), 2);
+    SceneObject* left = area->FindChild("Left");
+    EXPECT_EQ(left->transform().localPosition(), Vector3(-5, 0, 0));
+    EXPECT_FALSE(area->FindChild("Right")->activeSelf());
+    // The reference reaches into the copy, not into the widget template itself.
+    EXPECT_EQ(host->root()->GetComponent<Launcher>()->hitbox.get(),
+              left->FindChild("Stick")->GetComponent<Hitbox>());
+
+    res.AddText("UI/Menu/Loop", R"({"type": "Template", "children": [{"template": "UI/Menu/Loop2"}]})");
+    res.AddText("UI/Menu/Loop2", R"({"type": "Template", "children": [{"template": "UI/Menu/Loop"}]})");
+    const LoadResult loop = Resources::TryLoad("UI/Menu/Loop");
+    EXPECT_EQ(loop.asset, nullptr);
+    EXPECT_NE(loop.error.find("\"UI/Menu/Loop\" holds a copy of itself"), std::string::npos) << loop.error;
+    EXPECT_FALSE(res.IsCached("UI/Menu/Loop2"));
+}
+
 }  // namespace
 }  // namespace engine

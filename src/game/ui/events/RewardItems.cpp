@@ -9,6 +9,8 @@
 #include "game/data/GameData.h"
 #include "game/data/GlobalInfo.h"
 #include "game/ui/battle/BattlePopupSteps.h"
+#include "game/ui/roster/ChangeFighterItem.h"
+#include "game/ui/roster/ChooseFighterMenu.h"
 
 namespace game {
 namespace {
@@ -57,7 +59,25 @@ void RewardItems::UpdateUI(bool isUpdateSkin) {
     if (engine::Image* plate = AmountBG.get()) plate->gameObject().SetActive(!fighter);
     if (engine::Image* icon = IconReward.get())
         icon->SetSprite(fighter ? nullptr : IconOf(mCurrentReward.Type()));
-    if (fighter && isUpdateSkin) mNameSkin = StorySkinOfOwnedBoss();
+    if (!fighter || AreaFighterInfomation.get() == nullptr || AreaP2.get() == nullptr) return;
+    const ConfigFighterRecord* boss = GlobalInfo::ConfigBoss();
+    if (boss == nullptr) return;
+    std::int32_t skin = 0;
+    if (isUpdateSkin) {
+        mNameSkin = StorySkinOfOwnedBoss();
+        if (!mNameSkin.empty()) skin = GlobalInfo::GetIndextSkin(boss->id, mNameSkin);
+    }
+    PreviewFighter(AreaP2.get(), *boss, false, skin, 0);
+}
+
+void RewardItems::PreviewFighter(StatFighterItems* area, const ConfigFighterRecord& row, bool playerSlot,
+                                 std::int32_t indexSkin, std::int32_t indexSkinMask) {
+    if (area) area->UpdateUI(nullptr, row, false, false);
+    ChangeFighterItem* slot =
+        (playerSlot ? ChooseFighterMenu::FighterAnimP1 : ChooseFighterMenu::FighterAnimP2).get();
+    if (slot == nullptr) return;
+    slot->gameObject().SetActive(true);
+    slot->SetFighters(row, indexSkin, indexSkinMask, false, false);
 }
 
 void RewardItems::ShowBonus(std::int32_t value) {

@@ -8,8 +8,8 @@
 //   cell->ShowBonus(GameData::I()->CounterAdsFree());   // the tag shows while that count is 0
 //   cell->AddRewards("REWARD", UIIdentifier, 2, true, next);   // 40 gold, 50 with the tag
 //
-// The fighter preview itself (statistics panel, dressed model) belongs to the main menu's model
-// slots; the cell only shows or hides its area and picks the skin a fighter reward grants.
+// A fighter reward previews the current story boss: its statistics on AreaP2 and the menu's
+// opponent model slot dressed in the skin the grant gives.
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +21,7 @@
 #include "engine/ui/Label.h"
 #include "framework/ui/BaseUIComp.h"
 #include "game/data/RewardData.h"
+#include "game/ui/roster/StatFighterItems.h"
 
 namespace engine {
 class SceneObject;
@@ -33,12 +34,14 @@ public:
     engine::Ref<engine::SceneObject> AreaIcon;  // shown for every reward but a fighter
     engine::Ref<engine::Image> IconReward;
     engine::Ref<engine::SceneObject> AreaFighterInfomation;  // optional: shown only for a fighter
+    engine::Ref<StatFighterItems> AreaP2;                    // optional: the previewed fighter's panel
     engine::Ref<engine::Image> AmountBG;                     // optional: hidden for a fighter
     engine::Ref<engine::Label> RewardText;
     engine::Ref<engine::SceneObject> BonusBG;  // optional bonus tag
     engine::Ref<engine::Label> BonusText;
 
-    ENGINE_REFLECT(AreaIcon, IconReward, AreaFighterInfomation, AmountBG, RewardText, BonusBG, BonusText)
+    ENGINE_REFLECT(AreaIcon, IconReward, AreaFighterInfomation, AreaP2, AmountBG, RewardText, BonusBG,
+                   BonusText)
 
     virtual ~RewardItems() = default;
 
@@ -59,6 +62,11 @@ public:
     // Shows the bonus tag when the cell has one and `value` is 0; hides it otherwise. Call after
     // UpdateUI, which clears the bonus.
     void ShowBonus(std::int32_t value);
+
+    // The fighter preview of the reward screens: shows `row` on `area` and dresses the menu's player or
+    // opponent model slot in it.
+    static void PreviewFighter(StatFighterItems* area, const ConfigFighterRecord& row, bool playerSlot,
+                               std::int32_t indexSkin, std::int32_t indexSkinMask);
 
     const RewardData& currentReward() const { return mCurrentReward; }
     bool isRewardBonus() const { return mIsRewardBonus; }

@@ -10,6 +10,7 @@
 #include "game/data/GlobalInfo.h"
 #include "game/shell/ShellScreenHelpers.h"
 #include "game/ui/battle/BattlePopupSteps.h"
+#include "game/ui/events/RewardItems.h"
 
 namespace game {
 namespace {
@@ -115,6 +116,11 @@ void RewardPopup::PickFighterLook() {
     if (mFighterSkin == 0 && !mNameSkin.empty())
         mFighterSkin = GlobalInfo::GetIndextSkin(id, GlobalInfo::NameSkinMask);
     mFighterSkinMask = GlobalInfo::GetIndextSkinMask(id, mNameSkin);
+    StatFighterItems* area = AreaP1.get();
+    const auto& table = ConfigDataManager::configFighter;
+    const ConfigFighterRecord* row = table ? table->GetRecord(id) : nullptr;
+    if (area == nullptr || row == nullptr) return;
+    RewardItems::PreviewFighter(area, *row, true, mFighterSkin, mFighterSkinMask);
 }
 
 void RewardPopup::Continue() {

@@ -7,8 +7,8 @@
 //
 // Parameters: [RewardData, continuation (std::function<void()>, may be empty), skin or hat name
 // (std::string, optional)]. Boosters read as the booster popup's rows while that popup is open and
-// as "Full Health", "Full Power" or "Full Energy" otherwise. The fighter preview belongs to the main
-// menu's model slots; this popup shows or hides its area and works out the skin and hat to show.
+// as "Full Health", "Full Power" or "Full Energy" otherwise. A fighter reward shows its statistics
+// on AreaP1 and dresses the menu's player model slot in the skin and hat it grants.
 
 #include <cstdint>
 #include <functional>
@@ -22,6 +22,7 @@
 #include "engine/ui/Label.h"
 #include "framework/ui/BaseUIMenu.h"
 #include "game/data/RewardData.h"
+#include "game/ui/roster/StatFighterItems.h"
 
 namespace engine {
 class SceneObject;
@@ -44,11 +45,12 @@ public:
     engine::Ref<engine::SceneObject> AreaFighterInfomation;  // optional
     engine::Ref<engine::Image> AmountBG;                     // the amount plate, resized per reward
     engine::Ref<engine::Label> RewardText;
+    engine::Ref<StatFighterItems> AreaP1;  // optional: the rewarded fighter's panel
     engine::Ref<engine::Button> ContinueButton;
     engine::Ref<engine::SceneObject> AreaEventNoel;
 
     ENGINE_REFLECT_DERIVED(brume::BaseUIMenu, Holder, AreaIcon, IconReward, AreaFighterInfomation, AmountBG,
-                           RewardText, ContinueButton, AreaEventNoel)
+                           RewardText, AreaP1, ContinueButton, AreaEventNoel)
 
     void Init(const brume::InitParams& initParams) override;
     void HandleSafeChoice() override { Continue(); }

@@ -19,6 +19,8 @@
 #include "game/ui/events/RandomRewardItem.h"
 #include "game/ui/events/RewardItems.h"
 #include "game/ui/events/RewardPopup.h"
+#include "game/ui/roster/ChangeFighterItem.h"
+#include "game/ui/roster/ChooseFighterMenu.h"
 #include "game/ui/roster/RewardFighterItem.h"
 
 namespace game {
@@ -53,6 +55,24 @@ protected:
         return -1;
     }
     std::int32_t Gold() { return world.profile().GetSoftCurrency(); }
+    // A menu model slot, inactive, and a roster row with two skins (a locked one if asked) that
+    // dresses a shipped model.
+    static ChangeFighterItem* MakeSlot(const char* name) {
+        engine::SceneObject* slotObject = engine::SceneObject::Create(name);
+        auto* slot = slotObject->AddComponent<ChangeFighterItem>();
+        slot->Pos = engine::SceneObject::Create("Pos", slotObject);
+        slotObject->SetActive(false);
+        return slot;
+    }
+    ConfigFighterRecord* TwoSkinRow(bool locked = false) {
+        for (auto& candidate : ConfigDataManager::configFighter->records) {
+            if (candidate.skinItems.size() < 2) continue;
+            if (locked && world.profile().IsUnlockedFighter(candidate.id)) continue;
+            candidate.AnimatorController = "Kaito";
+            return &candidate;
+        }
+        return nullptr;
+    }
 
     RandomRewardItem* wheel = nullptr;
 };
@@ -222,6 +242,55 @@ TEST_F(RewardCellsTest, TwoBackPressesOnTheRewardPopupRunItsContinuationOnce) {
     PressBack();
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(Shown<RewardPopup>(GlobalInfo::UIRewardPopup), nullptr);
+}
+
+TEST_F(RewardCellsTest, AFighterRewardShowsItsStatisticsAndDressesThePlayersModelSlot) {
+    const ConfigFighterRecord* row = TwoSkinRow();
+    ASSERT_NE(row, nullptr);
+    ChangeFighterItem* slot = MakeSlot("SlotP1");
+    engine::SceneObject* slotObject = &slot->gameObject();
+    ChooseFighterMenu::FighterAnimP1 = slot;
+
+    auto* popup = Push<RewardPopup>(GlobalInfo::UIRewardPopup, {RewardData(RewardType::CHARACTER, row->id),
+                                                                std::any(), row->skinItems[1].NameSkin});
+    ASSERT_NE(popup->AreaP1.get(), nullptr);
+    EXPECT_TRUE(popup->AreaFighterInfomation->activeInHierarchy());
+    EXPECT_FALSE(popup->AmountBG->gameObject().activeSelf());
+    EXPECT_EQ(popup->AreaP1->NameFighter->text(), row->name);
+    EXPECT_TRUE(slotObject->activeSelf());
+    ASSERT_TRUE(slot->fighter);
+    EXPECT_EQ(popup->fighterSkin(), 1);
+
+    // A gold reward leaves the model slot as it is and shows the amount instead.
+    popup->Pop();
+    popup = Push<RewardPopup>(GlobalInfo::UIRewardPopup, {RewardData(RewardType::GOLD, 20), std::any()});
+    EXPECT_FALSE(popup->AreaFighterInfomation->activeSelf());
+    EXPECT_EQ(popup->RewardText->text(), "20");
+}
+
+TEST_F(RewardCellsTest, AFighterCellPreviewsTheStoryBossOnTheOpponentSlotOnlyWithItsPanel) {
+    const ConfigFighterRecord* boss = TwoSkinRow(true);
+    ASSERT_NE(boss, nullptr);
+    GlobalInfo::SetConfigBoss(boss);
+    ChangeFighterItem* slot = MakeSlot("SlotP2");
+    ChooseFighterMenu::FighterAnimP2 = slot;
+
+    auto* cell = engine::SceneObject::Create("Cell")->AddComponent<RewardItems>();
+    cell->AreaFighterInfomation = engine::SceneObject::Create("Area", &cell->gameObject());
+    cell->SetData(RewardData(RewardType::CHARACTER, boss->id), 0);
+    cell->UpdateUI(true);
+    EXPECT_FALSE(slot->gameObject().activeSelf()) << "no statistics panel, no preview";
+
+    auto* panel = engine::SceneObject::Create("AreaP2", cell->AreaFighterInfomation.get())
+                      ->AddComponent<StatFighterItems>();
+    panel->NameFighter =
+        engine::SceneObject::Create("Name", &panel->gameObject())->AddComponent<engine::Label>();
+    cell->AreaP2 = panel;
+    cell->UpdateUI(true);
+    EXPECT_EQ(panel->NameFighter->text(), boss->name);
+    EXPECT_TRUE(slot->gameObject().activeSelf());
+    EXPECT_TRUE(slot->fighter);
+    EXPECT_EQ(cell->nameSkin(), "") << "a boss not owned is granted as itself";
 }
 
 }  // namespace
