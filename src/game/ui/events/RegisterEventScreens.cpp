@@ -4,6 +4,9 @@
 #include "framework/ui/BaseUIMenu.h"
 #include "framework/ui/RegisterFrameworkUiComponents.h"
 #include "game/ui/events/BattlePassPremiumPopup.h"
+#include "game/ui/events/DailyRewardItem.h"
+#include "game/ui/events/DailyRewardPopup.h"
+#include "game/ui/events/DailyRewardRowItem.h"
 #include "game/ui/events/PassRewardItem.h"
 #include "game/ui/events/RandomRewardItem.h"
 #include "game/ui/events/RewardBoxPopup.h"
@@ -25,6 +28,9 @@ void RegisterEventScreens() {
         engine::RegisterComponent<TournamentMenu, brume::BaseUIMenu>("TournamentMenu");
         engine::RegisterComponent<BattlePassPremiumPopup, brume::BaseUIMenu>("BattlePassPremiumPopup");
         engine::RegisterComponent<ShakeDice, brume::BaseUIComp>("ShakeDice");
+        engine::RegisterComponent<DailyRewardPopup, brume::BaseUIMenu>("DailyRewardPopup");
+        engine::RegisterComponent<DailyRewardRowItem, brume::BaseUIComp>("DailyRewardRowItem");
+        engine::RegisterComponent<DailyRewardItem, brume::BaseUIComp>("DailyRewardItem");
         return true;
     }();
     (void)registered;
