@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <memory>
@@ -10,13 +11,16 @@
 #include <vector>
 
 #include "engine/res/Resources.h"
+#include "engine/sdk/Sdk.h"
 #include "engine/ui/Ui.h"
 #include "framework/core/FrameworkGlobalConfig.h"
 #include "framework/core/Utility.h"
 #include "game/data/GlobalInfoTestWorld.h"
 #include "game/services/GameAds.h"
+#include "game/shell/MessagePopup.h"
 #include "game/shell/RegisterGameTypes.h"
 #include "game/ui/events/DailyRewardPopup.h"
+#include "game/ui/roster/RosterWorld.h"
 
 namespace game {
 namespace {
@@ -47,14 +51,30 @@ std::shared_ptr<ConfigDailyReward> Calendar(int rows, std::vector<int> milestone
     return table;
 }
 
+// Today at `index`, with the claimed positions given.
+void SetToday(DailyRewardManager& daily, std::int32_t index, const std::vector<int>& claimed) {
+    std::string flags;
+    const int rows = static_cast<int>(ConfigDataManager::configDailyReward->records.size());
+    for (int i = 0; i < rows; ++i) {
+        const bool on = std::find(claimed.begin(), claimed.end(), i) != claimed.end();
+        flags += std::string(i ? "," : "") + (on ? "true" : "false");
+    }
+    daily.SetData(R"({"CurrentDay":)" + std::to_string(daily.GetCurrentDay()) + R"(,"PlayedDate":)" +
+                  std::to_string(daily.PlayedDay()) + R"(,"IndexDay":)" + std::to_string(index) +
+                  R"(,"BackupIndexDay":)" + std::to_string(daily.data().BackupIndexDay) +
+                  R"(,"StatusClaim":[)" + flags + "]}");
+}
+
 struct GameTypes {
     GameTypes() { RegisterGameTypes(); }
 };
 
 class CalendarWorld : private GameTypes, public global_info_world::World {
 public:
-    explicit CalendarWorld(std::shared_ptr<ConfigDailyReward> table = Calendar(35)) {
+    explicit CalendarWorld(std::shared_ptr<ConfigDailyReward> table = Calendar(35),
+                           engine::AdUnitScript rewarded = {}) {
         ConfigDataManager::configDailyReward = std::move(table);
+        engine::Sdk::Current().simulatedAdMediation().SetUnitScript("sample-rewarded", rewarded);
         auto* ads = engine::SceneObject::Create("GameAds")->AddComponent<GameAds>();
         ads->_Config = engine::AssetRef<brume::FrameworkGlobalConfig>(
             engine::Resources::Load<brume::FrameworkGlobalConfig>("Config/FrameworkGlobalConfig"));
@@ -63,19 +83,7 @@ public:
         harness().RunFrames(180);  // the rewarded advertisement is loaded
     }
 
-    // Today at `index`, with the claimed positions given.
-    void Today(std::int32_t index, const std::vector<int>& claimed) {
-        std::string flags;
-        const int rows = static_cast<int>(ConfigDataManager::configDailyReward->records.size());
-        for (int i = 0; i < rows; ++i) {
-            const bool on = std::find(claimed.begin(), claimed.end(), i) != claimed.end();
-            flags += std::string(i ? "," : "") + (on ? "true" : "false");
-        }
-        daily().SetData(R"({"CurrentDay":)" + std::to_string(daily().GetCurrentDay()) + R"(,"PlayedDate":)" +
-                        std::to_string(daily().PlayedDay()) + R"(,"IndexDay":)" + std::to_string(index) +
-                        R"(,"BackupIndexDay":)" + std::to_string(daily().data().BackupIndexDay) +
-                        R"(,"StatusClaim":[)" + flags + "]}");
-    }
+    void Today(std::int32_t index, const std::vector<int>& claimed) { SetToday(daily(), index, claimed); }
 
     DailyRewardPopup* Open(brume::InitParams params = {}) {
         auto* popup =
@@ -306,6 +314,30 @@ TEST(DailyRewardPopup, AFighterDayGivesTheFighterItsSkinOrTheAlternative) {
     }
 }
 
+// With the main menu open behind it, a fighter reward becomes the player's selected fighter there.
+TEST(DailyRewardPopup, AFighterRewardIsSelectedOnTheOpenMainMenu) {
+    struct MenuWorld : private GameTypes, public roster_world::RosterWorld {};
+    MenuWorld world;
+    auto table = Calendar(35);
+    table->records[0].RewardOne = FighterReward(2);
+    table->records[0].NameSkinOne = "Red";
+    ConfigDataManager::configDailyReward = table;
+    SetToday(world.daily(), 0, {});
+    world.profile().UnlockFighter(2, FighterUnlockReason::FREE);
+    ChooseFighterMenu* menu = world.Open();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->currentTile()->GetConfig().id, 2);
+    auto* popup = dynamic_cast<DailyRewardPopup*>(brume::CanvasManager::Push(DailyRewardPopup::kPath));
+    world.harness().RunFrames(60);
+    ASSERT_TRUE(CalendarWorld::Shows(popup->ClaimButton));
+    engine::Ui::Tap(*popup->ClaimButton);
+    world.harness().RunFrames(150);
+    EXPECT_EQ(GameManager::P1FighterID[0], 2);
+    EXPECT_EQ(world.profile().LastSelectFighter()[0], 2);
+    EXPECT_EQ(menu->currentTile()->GetConfig().id, 2);
+    EXPECT_EQ(world.profile().GetCharacterSkin(2), 1);
+}
+
 // Today is position 5, claimed; positions 3 and 1 were missed.
 TEST(DailyRewardPopup, RecoveryMakesUpTheNewestMissedDayFirst) {
     CalendarWorld world;
@@ -324,6 +356,33 @@ TEST(DailyRewardPopup, RecoveryMakesUpTheNewestMissedDayFirst) {
     }
     EXPECT_FALSE(world.Shows(popup->RecoverButton));
     EXPECT_EQ(world.daily().CounterStatusClaim(), 6);
+}
+
+TEST(DailyRewardPopup, AnAdvertisementThatDoesNotRewardRecoversNothing) {
+    const struct {
+        const char* what;
+        engine::AdUnitScript rewarded;
+    } cases[] = {
+        {"nothing to show", {.fill = engine::AdUnitScript::Fill::NoFill}},
+        {"display failed", {.display = engine::AdUnitScript::Display::Fails}},
+        {"skipped", {.reward = engine::AdUnitScript::Reward::Skipped}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CalendarWorld world(Calendar(35), c.rewarded);
+        world.Today(5, {0, 1, 2, 4, 5});
+        DailyRewardPopup* popup = world.Open();
+        world.Press(popup->RecoverButton);
+        if (auto* message = dynamic_cast<MessagePopup*>(world.Shown(MessagePopup::kPath))) {
+            EXPECT_FALSE(CalendarWorld::Visible(*popup)) << "the calendar hides behind the message";
+            engine::Ui::Tap(*message->CloseButton);
+            world.harness().RunFrames(60);
+        }
+        EXPECT_TRUE(CalendarWorld::Visible(*popup));
+        EXPECT_FALSE(world.daily().GetStatusClaim(3));
+        EXPECT_EQ(world.ShownReward(), nullptr);
+        EXPECT_TRUE(world.Shows(popup->RecoverButton));
+    }
 }
 
 TEST(DailyRewardPopup, NoRecoveryOnTheFirstDayOrOutsideTheCalendar) {
