@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@
 #include "game/services/AdsPackProgress.h"
 
 namespace game {
+
+class ConfigFighterRecord;
 
 // A plain read-write property of the saved record: the setter stores the value, with no check of
 // range, and marks the profile changed.
@@ -224,6 +227,9 @@ public:
     // fighter's advertisement price pair.
     bool AddAdsUnlockProgress(std::int32_t id, const std::string& location, std::function<void()> action);
     std::int32_t GetAdsUnlockProgress(std::int32_t id) const;
+    // The number of advertisements the row's advertisement price pair asks, whichever of the two it
+    // is (the first when both are); none without such a pair.
+    static std::optional<std::int32_t> AdsUnlockPrice(const ConfigFighterRecord& row);
 
     // --- Timed rewards and the limited remove-ads wait -----------------------------------------------
 

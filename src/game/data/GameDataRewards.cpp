@@ -40,13 +40,6 @@ FighterUnlockReason UnlockReasonFor(const std::string& location) {
     return FighterUnlockReason::REWARD;
 }
 
-// The number of advertisements of the row's advertisement price pair, whichever of the two it is.
-std::optional<std::int32_t> AdsPrice(const ConfigFighterRecord& row) {
-    if (row.price_type == CurrencyType::ADS) return row.unlock_price;
-    if (row.price_type_02 == CurrencyType::ADS) return row.unlock_price_02;
-    return std::nullopt;
-}
-
 bool IsHatOf(const ConfigFighterRecord& row, const std::string& name) {
     for (const SkinMaskItem& hat : row.skinMaskItems) {
         if (hat.NameSkinMask == name) return true;
@@ -173,7 +166,7 @@ bool GameData::AddAdsUnlockProgress(std::int32_t id, const std::string& location
     const std::int32_t watched = ++mData.AdsUnlockProgress[id];
     mDataChanged = true;
     const ConfigFighterRecord* row = FighterRow(id);
-    const std::optional<std::int32_t> price = row ? AdsPrice(*row) : std::nullopt;
+    const std::optional<std::int32_t> price = row ? AdsUnlockPrice(*row) : std::nullopt;
     if (!price) {
         engine::Log::Once(engine::LogLevel::Warning,
                           "GameData: fighter " + std::to_string(id) + " has no advertisement price");
@@ -182,6 +175,12 @@ bool GameData::AddAdsUnlockProgress(std::int32_t id, const std::string& location
     if (watched < *price) return false;
     ClaimReward(RewardType::CHARACTER, id, "", location, true, std::move(action));
     return true;
+}
+
+std::optional<std::int32_t> GameData::AdsUnlockPrice(const ConfigFighterRecord& row) {
+    if (row.price_type == CurrencyType::ADS) return row.unlock_price;
+    if (row.price_type_02 == CurrencyType::ADS) return row.unlock_price_02;
+    return std::nullopt;
 }
 
 std::int32_t GameData::GetAdsUnlockProgress(std::int32_t id) const {

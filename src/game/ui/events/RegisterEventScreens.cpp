@@ -7,6 +7,9 @@
 #include "game/ui/events/BattlePassItem.h"
 #include "game/ui/events/BattlePassMenu.h"
 #include "game/ui/events/BattlePassPremiumPopup.h"
+#include "game/ui/events/DailyRewardItem.h"
+#include "game/ui/events/DailyRewardPopup.h"
+#include "game/ui/events/DailyRewardRowItem.h"
 #include "game/ui/events/DailyTaskItem.h"
 #include "game/ui/events/DailyTaskPopup.h"
 #include "game/ui/events/DiceEventCells.h"
@@ -60,6 +63,9 @@ void RegisterEventScreens() {
         engine::RegisterComponent<NotifyDiceEvent, brume::BaseUIComp>("NotifyDiceEvent");
         engine::RegisterComponent<NotifySkin, brume::BaseUIComp>("NotifySkin");
         engine::RegisterComponent<NotifyTournament, brume::BaseUIComp>("NotifyTournament");
+        engine::RegisterComponent<DailyRewardPopup, brume::BaseUIMenu>("DailyRewardPopup");
+        engine::RegisterComponent<DailyRewardRowItem, brume::BaseUIComp>("DailyRewardRowItem");
+        engine::RegisterComponent<DailyRewardItem, brume::BaseUIComp>("DailyRewardItem");
         return true;
     }();
     (void)registered;

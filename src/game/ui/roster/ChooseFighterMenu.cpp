@@ -138,11 +138,11 @@ void ChooseFighterMenu::BuildRoster() {
 void ChooseFighterMenu::BindButtons() {
     Bind(FightButton, this, [this] { Fight(); });
     Bind(AdsRandomRewardFighterButton, this, [this] { ShowAdsRandomFighter(); });
-    for (int pair = 1; pair <= 2; ++pair) {
-        for (const auto& button : pair == 1 ? BuyButton01 : BuyButton02) {
-            Bind(button, this, [this, pair] {
+    for (const bool isType02 : {false, true}) {
+        for (const auto& button : isType02 ? BuyButton02 : BuyButton01) {
+            Bind(button, this, [this, isType02] {
                 PlayClick();
-                if (currentFighter != nullptr) BuyFighter(currentFighter->GetConfig(), pair);
+                if (currentFighter != nullptr) BuyFighter(currentFighter->GetConfig(), isType02);
             });
         }
     }

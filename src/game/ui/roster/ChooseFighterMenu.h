@@ -149,13 +149,26 @@ public:
     // Shows or hides both fighter previews (the pre-battle screen hides them before the fight).
     static void ChangeStatusFighterAnim(bool status);
 
-    // --- Unlock and upgrade (their rows and offers arrive with the unlock screens' work) ----------------
+    // --- Unlock and upgrade panel ----------------------------------------------------------------------
 
-    void BuyFighter(const ConfigFighterRecord& row, int pair);
-    void ShowAdsRandomFighter();
-    void Upgrade();
-    // Fight shows exactly while the fighter on display is unlocked; the unlock rows while it is not.
+    // Fight shows exactly while the fighter on display is unlocked; the unlock rows (or, for a
+    // random-advertisement fighter, its advertisement button) while it is not; then the upgrade
+    // button and the rows are drawn. A control is only switched when its state changes.
     void UpdateStatusAllButtons();
+    // Unlock rows 1 and 2: the button of the pair's price type and its label.
+    void UpdateStateFighterButton01(const ConfigFighterRecord& config);
+    void UpdateStateFighterButton02(const ConfigFighterRecord& config);
+    // An unlock button of the shown fighter: pair 2 when isType02.
+    void BuyFighter(const ConfigFighterRecord& config, bool isType02);
+    // One rewarded advertisement toward the shown fighter's advertisement price.
+    void ShowAds();
+    // One rewarded advertisement that unlocks the first locked advertisement fighter of the roster.
+    void ShowAdsRandomFighter();
+    void UnlockFighter(FighterItems* item);
+    void Upgrade();
+    // The upgrade button and its cost, for levels 1 to 6 with a cost in the fighter's upgrade row.
+    void UpdateStatusUpgradeButton();
+    void UpdateStateFighterItems();
 
     // --- Entry buttons and the opening's popup chain -------------------------------------------------
 
@@ -209,6 +222,10 @@ private:
     void UpdateFighterFusion();
     void PulseIconVS(engine::RectTransform* icon);
     void DrawOpponentLooks(const ConfigFighterRecord& row, bool isEventNoel);
+    // Unlock and upgrade panel.
+    void DrawUnlockRow(const ConfigFighterRecord& config, bool isType02);
+    void OnAdsUnlockWatched(std::int32_t id);
+    void OnUpgraded();
     // The tile to show when the saved selection has none: the first unlocked tile priced 0, else
     // the first unlocked tile; null when no tile is unlocked.
     FighterItems* FallbackTile() const;
