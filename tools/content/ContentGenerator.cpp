@@ -12,6 +12,7 @@
 #include "content/FighterAssets.h"
 #include "content/FighterSheet.h"
 #include "content/FighterTemplates.h"
+#include "content/RosterScreens.h"
 #include "content/SkillGenerator.h"
 #include "engine/io/Files.h"
 #include "engine/res/ContentError.h"
@@ -165,6 +166,13 @@ std::vector<GeneratedFile> BuildScreenContent(const std::filesystem::path& sheet
     return {{"UI/Menu/BattleMenu.json", LayoutJson(BattleScreenTemplate(sheet))}};
 }
 
+std::vector<GeneratedFile> BuildRosterScreenContent(const std::filesystem::path& sheets) {
+    const std::string file = "RosterScreens.sheet";
+    const RosterScreensSheet sheet = ReadRosterScreensSheet((sheets / file).string(), file);
+    return {{"UI/Menu/FusionMenu.json", LayoutJson(FusionScreenTemplate(sheet))},
+            {"UI/Menu/SkinMenu.json", LayoutJson(SkinScreenTemplate(sheet))}};
+}
+
 std::vector<GeneratedFile> BuildArenaContent(const std::filesystem::path& sheets,
                                              const game::ConfigMap& arenas) {
     const std::string file = "Arenas.sheet";
@@ -195,7 +203,8 @@ std::vector<GeneratedFile> BuildArenaContent(const std::filesystem::path& sheets
 std::vector<GeneratedFile> BuildContent(const std::filesystem::path& sheets,
                                         const game::ConfigFighter& fighters, const game::ConfigMap& arenas) {
     std::vector<GeneratedFile> out = BuildFighterContent(sheets, fighters);
-    for (std::vector<GeneratedFile> more : {BuildArenaContent(sheets, arenas), BuildScreenContent(sheets)})
+    for (std::vector<GeneratedFile> more :
+         {BuildArenaContent(sheets, arenas), BuildScreenContent(sheets), BuildRosterScreenContent(sheets)})
         out.insert(out.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     SortByPath(out);
     return out;

@@ -7,13 +7,16 @@
 #include "game/ui/roster/ChangeFighterItem.h"
 #include "game/ui/roster/ChooseFighterMenu.h"
 #include "game/ui/roster/FighterElementItem.h"
+#include "game/ui/roster/FighterFusionItem.h"
 #include "game/ui/roster/FighterItems.h"
+#include "game/ui/roster/FusionMenu.h"
 #include "game/ui/roster/IAPPackPopup.h"
 #include "game/ui/roster/MiniMapManager.h"
 #include "game/ui/roster/PassedItem.h"
 #include "game/ui/roster/RemoveAdsLimitPopup.h"
 #include "game/ui/roster/RemoveAdsPopup.h"
 #include "game/ui/roster/RewardFighterItem.h"
+#include "game/ui/roster/SkinMenu.h"
 #include "game/ui/roster/StatFighterItems.h"
 #include "game/ui/roster/UnlockAdsFighterPopup.h"
 
@@ -34,6 +37,9 @@ void RegisterRosterComponents() {
         engine::RegisterComponent<IAPPackPopup, brume::BaseUIMenu>("IAPPackPopup");
         engine::RegisterComponent<UnlockAdsFighterPopup, brume::BaseUIMenu>("UnlockAdsFighterPopup");
         engine::RegisterComponent<RewardFighterItem, brume::BaseUIComp>("RewardFighterItem");
+        engine::RegisterComponent<SkinMenu, brume::BaseUIMenu>("SkinMenu");
+        engine::RegisterComponent<FusionMenu, brume::BaseUIMenu>("FusionMenu");
+        engine::RegisterComponent<FighterFusionItem, brume::BaseUIComp>("FighterFusionItem");
         brume::ButtonEventRotateObj::SetPreviewLookup([](bool isFighterP1) -> engine::Component* {
             return (isFighterP1 ? ChooseFighterMenu::FighterAnimP1 : ChooseFighterMenu::FighterAnimP2).get();
         });
