@@ -124,9 +124,15 @@ void FusionMenu::UpdateSelectFighterInit() {
     const auto found =
         std::find_if(mListFighterFusionItems.begin(), mListFighterFusionItems.end(),
                      [id](const FighterFusionItem* tile) { return tile->GetConfig().id == id; });
-    // A last fighter missing from the grid selects the first tile.
+    // A last fighter missing from the grid selects the first tile on screen.
     FighterFusionItem* tile =
-        found != mListFighterFusionItems.end() ? *found : mListFighterFusionItems.front();
+        found != mListFighterFusionItems.end()
+            ? *found
+            : *std::min_element(mListFighterFusionItems.begin(), mListFighterFusionItems.end(),
+                                [](const FighterFusionItem* a, const FighterFusionItem* b) {
+                                    return a->transform().GetSiblingIndex() <
+                                           b->transform().GetSiblingIndex();
+                                });
     OnChangeFighter(tile);
 }
 
