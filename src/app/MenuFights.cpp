@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameBoot.h"
 #include "app/ScriptedInputDriver.h"
@@ -12,6 +13,7 @@
 #include "engine/rt/StateDigest.h"
 #include "engine/scene/DigestRegistry.h"
 #include "engine/time/FrameClock.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Ui.h"
 #include "framework/ui/CanvasManager.h"
 #include "game/battle/BaseCharacter.h"
@@ -216,11 +218,115 @@ private:
     std::uint64_t hash_ = 0;
 };
 
+// Between the first two fights: every entry button of the main menu pressed once, in the order of
+// the table. What opens gets its plain choice (the back key on a popup, the Back button or the back
+// key on a screen) until the main menu is back. A hidden or untouchable entry (fusion's, those an
+// ads-pack build hides) is pressed through its handler, as the button would.
+class MenuTour {
+public:
+    explicit MenuTour(engine::Runtime& runtime) : runtime_(runtime) {}
+
+    void Run() {
+        using game::ChooseFighterMenu;
+        struct Entry {
+            const char* name;
+            engine::Ref<engine::Button> ChooseFighterMenu::*button;
+            void (*handler)(ChooseFighterMenu&);
+        };
+        static const Entry kEntries[] = {
+            {"settings", &ChooseFighterMenu::SettingButton, [](ChooseFighterMenu& m) { m.Setting(); }},
+            {"skin", &ChooseFighterMenu::SkinButton, [](ChooseFighterMenu& m) { m.Skin(); }},
+            {"shop", &ChooseFighterMenu::ShopButton, [](ChooseFighterMenu& m) { m.Shop(); }},
+            {"tournament", &ChooseFighterMenu::TournamentButton,
+             [](ChooseFighterMenu& m) { m.Tournament(); }},
+            {"remove ads", &ChooseFighterMenu::RemoveAdsButton, [](ChooseFighterMenu& m) { m.RemoveAds(); }},
+            {"daily tasks", &ChooseFighterMenu::DailyTaskButton, [](ChooseFighterMenu& m) { m.DailyTask(); }},
+            {"fusion", &ChooseFighterMenu::FusionButton, [](ChooseFighterMenu& m) { m.Fusion(); }},
+            {"battle pass", &ChooseFighterMenu::BattlePassButton,
+             [](ChooseFighterMenu& m) { m.BattlePass(); }},
+            {"login calendar", &ChooseFighterMenu::DailyRewardButton,
+             [](ChooseFighterMenu& m) { m.DailyReward({}); }},
+            {"dice board", &ChooseFighterMenu::DiceEventButton, [](ChooseFighterMenu& m) { m.DiceEvent(); }},
+        };
+        for (const Entry& entry : kEntries) {
+            Settle();
+            auto* menu = Shown<ChooseFighterMenu>(game::GlobalInfo::UIChooseFighterMenu);
+            if (menu == nullptr) throw RunError("the main menu is gone; top screen " + TopScreen());
+            Press(entry.name, (menu->*entry.button).get(), [&] { entry.handler(*menu); });
+        }
+        Settle();
+    }
+
+private:
+    void Tick() { runtime_.Tick(engine::FrameClock::kDefaultFrame); }
+
+    // The menu on top with nothing over it; the opening chain's offers are declined.
+    void Settle() {
+        for (int frame = 0; !MenuIsBack(); ++frame) {
+            if (frame >= kMenuLimitFrames)
+                throw RunError("the main menu did not come back; top screen " + TopScreen());
+            if (frame % kChoiceEvery == kChoiceEvery - 1) BackOut();
+            Tick();
+        }
+    }
+
+    template <class Handler>
+    void Press(const char* name, engine::Button* button, Handler&& handler) {
+        bool opened = false;
+        const engine::SubscriptionToken pushed = brume::CanvasManager::EventOnMenuPushed.Subscribe(
+            [&opened](brume::BaseUIMenu*) { opened = true; });
+        if (button != nullptr && engine::Ui::CheckTap(*button) == engine::TapBlock::None) {
+            engine::Ui::Tap(*button);
+        } else {
+            handler();
+        }
+        int frame = 0;
+        for (; !(opened && MenuIsBack()); ++frame) {
+            if (frame >= kMenuLimitFrames) break;
+            if (opened && frame % kChoiceEvery == kChoiceEvery - 1) BackOut();
+            Tick();
+        }
+        brume::CanvasManager::EventOnMenuPushed.Unsubscribe(pushed);
+        if (!opened) throw RunError(fmt::format("the main menu's {} entry opened nothing", name));
+        if (frame >= kMenuLimitFrames)
+            throw RunError(
+                fmt::format("no main menu 60 s after its {} entry; top screen {}", name, TopScreen()));
+    }
+
+    // The plain way out of the top screen: the back key on a popup, its visible Back (or Close)
+    // button on a screen. A screen still there at the next try gets the other of the two.
+    void BackOut() {
+        brume::BaseUIMenu* top = brume::CanvasManager::GetCurrentMenu();
+        if (top == nullptr || top->UIIdentifier == game::GlobalInfo::UIChooseFighterMenu) return;
+        tries_ = top == lastTop_ ? tries_ + 1 : 0;
+        lastTop_ = top;
+        const bool buttonFirst = !brume::CanvasManager::IsPopupShown();
+        if ((tries_ % 2 == 0) == buttonFirst) {
+            for (engine::Button* button : top->gameObject().GetComponentsInChildren<engine::Button>()) {
+                const std::string& name = button->gameObject().name();
+                if ((name.rfind("Back", 0) == 0 || name.rfind("Close", 0) == 0) &&
+                    engine::Ui::CheckTap(*button) == engine::TapBlock::None) {
+                    engine::Ui::Tap(*button);
+                    return;
+                }
+            }
+        }
+        engine::Keyboard::Current().TapKey(engine::KeyCode::Escape);
+    }
+
+    engine::Runtime& runtime_;
+    const brume::BaseUIMenu* lastTop_ = nullptr;  // compared, never followed
+    int tries_ = 0;
+};
+
 }  // namespace
 
 void PlayMenuFights(engine::Runtime& runtime, int fights, std::ostream& out) {
     MenuFight fight(runtime);
-    for (int k = 1; k <= fights; ++k) fight.Play(k, fights, out);
+    for (int k = 1; k <= fights; ++k) {
+        fight.Play(k, fights, out);
+        if (k == 1 && fights > 1) MenuTour(runtime).Run();
+    }
 }
 
 }  // namespace duel

@@ -8,8 +8,11 @@
 //   fight: 1/3 Kaito vs Rin in arena 0: p1 wins by KO at frame 1901, matches 1, story 0 -> 1,
 //   gold 0 -> 20, hash 3b77f3585dc0fa9d
 //
+// Between the first two fights it tours the main menu: each entry button pressed once (a hidden one
+// through its handler), the plain choice taken on what opens, and back to the menu.
+//
 // No knock-out within 10 minutes of game time, or no main menu 60 s after it, is a RunError
-// naming the top screen.
+// naming the top screen; so is an entry that opens nothing or does not lead back.
 
 #include <ostream>
 

@@ -73,5 +73,24 @@ TEST(MenuFights, FightsFromTheMenuContinueInTheNextRunAndRepeat) {
     }
 }
 
+// Between the first two fights every entry of the main menu opens its screen once and the menu
+// comes back; the tournament, below its level, gives its message.
+TEST(MenuFights, TheMenuTourOpensEveryEntryBetweenTheFirstTwoFights) {
+    const DuelRun run = RunDuelProcess(Args("2024-03-01T12:00:00Z", "2"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("error"), std::string::npos) << run.err;
+    size_t at = run.out.find("fight: 1/2");
+    const size_t end = run.out.find("fight: 2/2");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    for (const char* screen : {"Popup/SettingPopup", "Menu/SkinMenu", "Menu/ShopMenu", "Popup/MessagePopup",
+                               "Popup/RemoveAdsPopup", "Popup/DailyTaskPopup", "Menu/FusionMenu",
+                               "Menu/BattlePassMenu", "Popup/DailyRewardPopup", "Menu/DiceEventMenu"}) {
+        const size_t pushed = run.out.find(std::string("screen pushed: ") + screen, at);
+        EXPECT_LT(pushed, end) << screen << " not opened by the tour, in its order";
+        if (pushed < end) at = pushed;
+    }
+}
+
 }  // namespace
 }  // namespace duel::testing

@@ -7,13 +7,17 @@
 
 #include "content/ArenaScenes.h"
 #include "content/ArenaSheet.h"
+#include "content/BattlePassScreen.h"
 #include "content/BattleScreen.h"
 #include "content/ContentText.h"
+#include "content/DiceBoardScreen.h"
 #include "content/FighterAssets.h"
 #include "content/FighterSheet.h"
 #include "content/FighterTemplates.h"
 #include "content/RosterScreens.h"
+#include "content/ShopScreens.h"
 #include "content/SkillGenerator.h"
+#include "content/TournamentScreen.h"
 #include "engine/io/Files.h"
 #include "engine/res/ContentError.h"
 
@@ -163,7 +167,31 @@ std::vector<GeneratedFile> BuildFighterContent(const std::filesystem::path& shee
 std::vector<GeneratedFile> BuildScreenContent(const std::filesystem::path& sheets) {
     const std::string file = "BattleScreen.sheet";
     const BattleScreenSheet sheet = ReadBattleScreenSheet((sheets / file).string(), file);
-    return {{"UI/Menu/BattleMenu.json", LayoutJson(BattleScreenTemplate(sheet))}};
+    const std::string tournamentFile = "TournamentScreen.sheet";
+    const TournamentScreenSheet tournament =
+        ReadTournamentScreenSheet((sheets / tournamentFile).string(), tournamentFile);
+    return {{"UI/Menu/BattleMenu.json", LayoutJson(BattleScreenTemplate(sheet))},
+            {"UI/Menu/TournamentMenu.json", LayoutJson(TournamentScreenTemplate(tournament))}};
+}
+
+std::vector<GeneratedFile> BuildDiceBoardContent(const std::filesystem::path& sheets) {
+    const std::string file = "DiceBoardScreen.sheet";
+    const DiceBoardScreenSheet sheet = ReadDiceBoardScreenSheet((sheets / file).string(), file);
+    return {{"UI/Menu/DiceEventMenu.json", LayoutJson(DiceBoardScreenTemplate(sheet))}};
+}
+
+std::vector<GeneratedFile> BuildShopContent(const std::filesystem::path& sheets) {
+    const std::string file = "Shop.sheet";
+    const ShopSheet sheet = ReadShopSheet((sheets / file).string(), file);
+    return {{"Prefabs/ShopCameraHolder.json", LayoutJson(ShopCameraHolderTemplate(sheet))},
+            {"UI/Menu/ShopMenu.json", LayoutJson(ShopMenuTemplate(sheet))},
+            {"UI/Popup/IAPPackPopup.json", LayoutJson(PackPopupTemplate(sheet))}};
+}
+
+std::vector<GeneratedFile> BuildBattlePassContent(const std::filesystem::path& sheets) {
+    const std::string file = "BattlePassScreen.sheet";
+    const BattlePassScreenSheet sheet = ReadBattlePassScreenSheet((sheets / file).string(), file);
+    return {{"UI/Menu/BattlePassMenu.json", LayoutJson(BattlePassScreenTemplate(sheet))}};
 }
 
 std::vector<GeneratedFile> BuildRosterScreenContent(const std::filesystem::path& sheets) {
@@ -204,7 +232,8 @@ std::vector<GeneratedFile> BuildContent(const std::filesystem::path& sheets,
                                         const game::ConfigFighter& fighters, const game::ConfigMap& arenas) {
     std::vector<GeneratedFile> out = BuildFighterContent(sheets, fighters);
     for (std::vector<GeneratedFile> more :
-         {BuildArenaContent(sheets, arenas), BuildScreenContent(sheets), BuildRosterScreenContent(sheets)})
+         {BuildArenaContent(sheets, arenas), BuildScreenContent(sheets), BuildDiceBoardContent(sheets),
+          BuildShopContent(sheets), BuildBattlePassContent(sheets), BuildRosterScreenContent(sheets)})
         out.insert(out.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     SortByPath(out);
     return out;

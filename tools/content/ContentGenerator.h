@@ -34,8 +34,20 @@ std::vector<GeneratedFile> BuildFighterContent(const std::filesystem::path& shee
                                                const game::ConfigFighter& table);
 
 // The screens that repeat a part: UI/Menu/BattleMenu (its two fighter panels) from
-// BattleScreen.sheet (see BattleScreen.h).
+// BattleScreen.sheet (see BattleScreen.h) and UI/Menu/TournamentMenu (its bracket's cells) from
+// TournamentScreen.sheet (see TournamentScreen.h), in path order.
 std::vector<GeneratedFile> BuildScreenContent(const std::filesystem::path& sheets);
+
+// UI/Menu/DiceEventMenu (the ring's four sides and their cell templates) from
+// DiceBoardScreen.sheet (see DiceBoardScreen.h).
+std::vector<GeneratedFile> BuildDiceBoardContent(const std::filesystem::path& sheets);
+
+// The shop screen, the special pack popup and the shop camera holder from Shop.sheet (see
+// ShopScreens.h).
+std::vector<GeneratedFile> BuildShopContent(const std::filesystem::path& sheets);
+// UI/Menu/BattlePassMenu (its two tracks and their four tier templates) from BattlePassScreen.sheet
+// (see BattlePassScreen.h).
+std::vector<GeneratedFile> BuildBattlePassContent(const std::filesystem::path& sheets);
 
 // The skin and fusion screens (UI/Menu/SkinMenu, UI/Menu/FusionMenu), their tiles, slots and buy
 // rows repeated, from RosterScreens.sheet (see RosterScreens.h).

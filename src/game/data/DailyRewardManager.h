@@ -78,6 +78,9 @@ public:
     void AddStatusClaim(std::int32_t count);
     void AddStatusClaimSpecial(std::int32_t count);
     bool GetStatusClaim(std::int32_t indexDay) const;
+    // Today's calendar day is claimed. Before the first day check (IndexDay -1) there is no day to
+    // claim, which counts as claimed: nothing offers it.
+    bool IsClaimedToday() const { return mData.IndexDay < 0 || GetStatusClaim(mData.IndexDay); }
     bool GetStatusClaimSpeical(std::int32_t indexDay) const;
     // Sets the day's flag and raises EventUpdateUIDailyRewardNotify.
     void SetStatusClaim(std::int32_t indexDay);

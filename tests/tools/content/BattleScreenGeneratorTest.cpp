@@ -15,10 +15,13 @@ const std::filesystem::path kAssets = std::filesystem::path(DUEL_SOURCE_DIR) / "
 
 TEST(BattleScreenGeneratorContent, TheBattleScreenIsRegeneratedByteForByte) {
     const auto files = BuildScreenContent(kAssets / "sheets");
-    ASSERT_EQ(files.size(), 1u);
+    ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(files[0].path, "UI/Menu/BattleMenu.json");
-    EXPECT_EQ(engine::Files::ReadAll(kAssets / files[0].path), files[0].text)
-        << "differs from the generator's: run `duel generate-content`";
+    EXPECT_EQ(files[1].path, "UI/Menu/TournamentMenu.json");
+    for (const GeneratedFile& file : files) {
+        EXPECT_EQ(engine::Files::ReadAll(kAssets / file.path), file.text)
+            << file.path << " differs from the generator's: run `duel generate-content`";
+    }
 }
 
 TEST(BattleScreenSheetTest, BrokenSheetsNameTheFileAndThePlace) {

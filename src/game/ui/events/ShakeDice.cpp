@@ -4,15 +4,13 @@
 #include "engine/physics/Rigidbody3D.h"
 #include "engine/rt/Rounding.h"
 #include "engine/scene/Runtime.h"
-#include "engine/scene/StaticReset.h"
 #include "engine/tween/ShakeTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/core/Utility.h"
+#include "game/ui/events/DiceEventMenu.h"
 
 namespace game {
 namespace {
-
-ENGINE_STATIC_RESET([] { ShakeDice::ResetStatics(); });
 
 // The shake's fixed character: ten swings per second, directions turned by up to 90 degrees, and
 // a strength that fades out so the die comes to rest where it was thrown.
@@ -25,9 +23,6 @@ bool InRange(std::int32_t value, const std::pair<std::int32_t, std::int32_t>& ra
 
 }  // namespace
 
-engine::MulticastDelegate<> ShakeDice::EventShakeDice;
-engine::MulticastDelegate<std::int32_t> ShakeDice::EventUpdateRollDice;
-
 const std::vector<ShakeDiceRecord> ShakeDice::CheckAngleX = {
     {{0, 30}, 1},   {{180, 210}, 1}, {{0, 30}, 2},    {{180, 210}, 2}, {{270, 300}, 3},
     {{90, 120}, 4}, {{0, 30}, 5},    {{180, 210}, 6}, {{0, 30}, 6},
@@ -37,11 +32,6 @@ const std::vector<ShakeDiceRecord> ShakeDice::CheckAngleZ = {
     {{0, 360}, 4}, {{90, 120}, 5},  {{0, 30}, 6},    {{180, 210}, 6},
 };
 
-void ShakeDice::ResetStatics() {
-    EventShakeDice = {};
-    EventUpdateRollDice = {};
-}
-
 void ShakeDice::Awake() {
     // Registered before hiding: the accessor finds only active objects.
     brume::detail::SceneSingletonSlot<ShakeDice>::singleton() = engine::Ref<ShakeDice>(this);
@@ -49,11 +39,11 @@ void ShakeDice::Awake() {
 }
 
 void ShakeDice::OnEnable() {
-    EventShakeDice.Add(this, [this] { Shake(); });
+    DiceEventMenu::EventShakeDice.Add(this, [this] { Shake(); });
 }
 
 void ShakeDice::OnDisable() {
-    EventShakeDice.Remove(this);
+    DiceEventMenu::EventShakeDice.Remove(this);
     // A hidden die drops the roll it was making: its read-out could not wait on a hidden object.
     mShake.Kill();
 }
@@ -102,7 +92,7 @@ void ShakeDice::ReadFace() {
         Shake();
         return;
     }
-    EventUpdateRollDice.Invoke(face);
+    DiceEventMenu::EventUpdateRollDice.Invoke(face);
 }
 
 std::int32_t ShakeDice::GetValueDice(engine::Vector3 angle) {

@@ -3,10 +3,10 @@
 // orientation, pushes it up and shakes its rotation on the physics step; once the shake is over and
 // the preset's delay has passed, its Euler angles are read and turned into a face by the face
 // table. An orientation the table does not cover throws the die again, so a roll ends only with a
-// face from 1 to 6, raised through EventUpdateRollDice.
+// face from 1 to 6, raised through the board's DiceEventMenu::EventUpdateRollDice.
 //
-//   ShakeDice::EventShakeDice.Invoke();   // the board starts a roll; the enabled die throws
-//   ShakeDice::EventUpdateRollDice.Add(this, [this](int face) { StepPlayAnimChess(face); });
+//   DiceEventMenu::EventShakeDice.Invoke();   // the board starts a roll; the enabled die throws
+//   DiceEventMenu::EventUpdateRollDice.Add(this, [this](int face) { UpdateRollDice(face); });
 //
 // The faces follow from the engine's Euler read-back (z, then x, then y; x read in [-90, 90] and
 // answered in [0, 360)): an X angle of 90 to 210 is read only at exactly a quarter turn, so face 4
@@ -14,14 +14,13 @@
 // it the most frequent face.
 //
 // The die hides its own object when it is created; it registers itself first, so the accessor
-// still reaches it while it is hidden. It listens to EventShakeDice only while enabled.
+// still reaches it while it is hidden. It listens to the board's EventShakeDice only while enabled.
 
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "engine/math/Vector.h"
-#include "engine/rt/MulticastDelegate.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenHandle.h"
@@ -38,11 +37,6 @@ struct ShakeDiceRecord {
 
 class ShakeDice : public brume::SingletonUI<ShakeDice> {
 public:
-    // The board raises it when a roll starts.
-    static engine::MulticastDelegate<> EventShakeDice;
-    // The die raises it with the face read, 1 to 6.
-    static engine::MulticastDelegate<std::int32_t> EventUpdateRollDice;
-
     // The two halves of the face table, row by row: row i holds when the X angle lies in
     // CheckAngleX[i].Angle and the Z angle in CheckAngleZ[i].Angle; its face is CheckAngleZ[i].Value.
     static const std::vector<ShakeDiceRecord> CheckAngleX;
@@ -64,8 +58,6 @@ public:
     static std::int32_t GetValueDice(engine::Vector3 angle);
     static std::int32_t GetValueDice(engine::Vector3 angle, const std::vector<ShakeDiceRecord>& checkX,
                                      const std::vector<ShakeDiceRecord>& checkZ);
-
-    static void ResetStatics();
 
 protected:
     void Awake() override;

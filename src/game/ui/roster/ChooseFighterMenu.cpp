@@ -147,23 +147,24 @@ void ChooseFighterMenu::BindButtons() {
         }
     }
     Bind(SettingButton, this, [this] { Setting(); });
-    Bind(SkinButton, this, [] { PlayClick(); });
+    Bind(SkinButton, this, [this] { Skin(); });
     const bool adsPackMode = GameRemoteConfig::I()->ShowIAP_Ads;
     ShowParent(RemoveAdsButton, !adsPackMode);
     ShowParent(ShopButton, !adsPackMode);
     if (!adsPackMode) {
         Bind(RemoveAdsButton, this, [this] { RemoveAds(); });
-        Bind(ShopButton, this, [] { PlayClick(); });
+        Bind(ShopButton, this, [this] { Shop(); });
     }
-    Bind(DailyRewardButton, this, [] { PlayClick(); });
-    Bind(DiceEventButton, this, [] { PlayClick(); });
+    Bind(DailyRewardButton, this, [this] { DailyReward({}); });
+    Bind(DiceEventButton, this, [this] { DiceEvent(); });
     Bind(UpgradeButton, this, [this] { Upgrade(); });
     Bind(TournamentButton, this, [this] { Tournament(); });
-    Bind(DailyTaskButton, this, [] { PlayClick(); });
+    Bind(DailyTaskButton, this, [this] { DailyTask(); });
+    // The fusion entry is hidden and left unbound.
     ShowParent(FusionButton, false);
     const bool battlePass = GameRemoteConfig::I()->ShowBattlePass;
     ShowParent(BattlePassButton, battlePass);
-    if (battlePass) Bind(BattlePassButton, this, [] { PlayClick(); });
+    if (battlePass) Bind(BattlePassButton, this, [this] { BattlePass(); });
 }
 
 void ChooseFighterMenu::AddAutoTrackers() {
@@ -238,22 +239,6 @@ void ChooseFighterMenu::ShowArrowHint() {
     if (engine::RectTransform* target = IconArrowDownTarget.get()) {
         valueIconArrowDown.Apply(
             engine::TweenLocalMove(at, target->transform().localPosition(), valueIconArrowDown.Duration));
-    }
-}
-
-// The offer chain: the remove-ads offer (the limited one in ads-pack mode), then the full-energy
-// step, then the pack offer. A popup that opens ends the chain.
-void ChooseFighterMenu::RunOfferChain() {
-    const auto packStep = [this] {
-        GlobalInfo::CheckShowFullMP(mCounterVisit, [this] {
-            GlobalInfo::CheckShowIAPPack(mCounterVisitPack, {});
-            if (GameData::I()->GetStoryModeProgress() >= GlobalInfo::LevelToShowIAP) ++mCounterVisitPack;
-        });
-    };
-    if (GameRemoteConfig::I()->ShowIAP_Ads) {
-        GlobalInfo::CheckRemoveAdsLimit(mCounterVisitForRemoveAds, packStep);
-    } else {
-        GlobalInfo::CheckRemoveAds(packStep);
     }
 }
 
@@ -433,6 +418,14 @@ void ChooseFighterMenu::PulseIconVS(engine::RectTransform* icon) {
                 preset.Apply(engine::TweenScale(pulsed->transform(), preset.V2End.y, preset.Duration));
             }
         });
+}
+
+void ChooseFighterMenu::CheckDailyTask() {
+    DailyRewardManager* daily = DailyRewardManager::I();
+    for (std::size_t i = 0; i < GlobalInfo::ConfigTask.size(); ++i) {
+        if (GlobalInfo::ConfigTask[i].Task == TaskType::UpgradeHeroes)
+            daily->CounterDailyTask(static_cast<std::int32_t>(i));
+    }
 }
 
 }  // namespace game

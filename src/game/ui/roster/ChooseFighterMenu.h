@@ -157,13 +157,31 @@ public:
     // Fight shows exactly while the fighter on display is unlocked; the unlock rows while it is not.
     void UpdateStatusAllButtons();
 
-    // --- Entry buttons ------------------------------------------------------------------------------
+    // --- Entry buttons and the opening's popup chain -------------------------------------------------
 
     void Setting();
-    void RemoveAds();
+    // Opens the skin screen on the fighter on display, locked or not; player one stays the last
+    // unlocked fighter selected.
+    void Skin();
+    void Shop();
     void Tournament();
+    void RemoveAds();
+    void DailyTask();
+    void Fusion();
+    void BattlePass();
+    // Opens the login calendar; `action` runs when it closes.
+    void DailyReward(std::function<void()> action);
+    void DiceEvent();
     void UpdateRemoveAds();
     void UpdateDailyTask();
+    // The calendar may still open by itself in this run.
+    bool isShowPopupDailyReward() const { return mIsShowPopupDailyReward; }
+    int counterVisitPack() const { return mCounterVisitPack; }
+
+    // --- Daily tasks the menu counts ----------------------------------------------------------------
+
+    // Counts a paid upgrade on every upgrade task of today.
+    static void CheckDailyTask();
 
     // What tests and the command line read.
     const std::vector<FighterItems*>& fighterItems() const { return mListFighterItems; }
@@ -182,7 +200,10 @@ private:
     void BindButtons();
     void AddAutoTrackers();
     void OnTile(FighterItems* tile);
+    // The opening's popup chain, one function per step; a popup that opens ends it.
     void RunOfferChain();
+    void OfferRemoveAds(bool adsPackMode);
+    void OfferPack();
     void ShowArrowHint();
     void GetUnlockAllFighter();
     void UpdateFighterFusion();

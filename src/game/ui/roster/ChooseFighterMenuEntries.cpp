@@ -1,7 +1,12 @@
+// The main menu's entry buttons, the entries shown or hidden from the profile, and the popup chain
+// that runs at every refresh.
+
 #include <algorithm>
 #include <any>
 #include <string>
+#include <utility>
 
+#include "engine/io/Log.h"
 #include "framework/ui/CanvasManager.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/data/DailyRewardManager.h"
@@ -17,6 +22,47 @@ namespace game {
 using menu_parts::PlayClick;
 using menu_parts::ShowParent;
 
+namespace {
+
+void PushMessage(std::string text) {
+    brume::CanvasManager::Push(GlobalInfo::UIMessagePopup,
+                               {std::string("Tournament"), std::move(text), std::any()});
+}
+
+}  // namespace
+
+// --- The popup chain ----------------------------------------------------------------------------------
+
+// The login calendar (once per run, after the first match, while today is unclaimed), then the
+// remove-ads offer, the full-energy step and the pack offer. A popup that opens ends the chain; the
+// calendar's own continuation runs the rest when it closes.
+void ChooseFighterMenu::RunOfferChain() {
+    const bool adsPackMode = GameRemoteConfig::I()->ShowIAP_Ads;
+    const bool calendarDue = mIsShowPopupDailyReward && GameData::I()->GetMatchCount() > 0 &&
+                             !DailyRewardManager::I()->IsClaimedToday();
+    if (!calendarDue) {
+        OfferRemoveAds(adsPackMode);
+        return;
+    }
+    mIsShowPopupDailyReward = false;
+    DailyReward([this, adsPackMode] { OfferRemoveAds(adsPackMode); });
+}
+
+void ChooseFighterMenu::OfferRemoveAds(bool adsPackMode) {
+    const auto next = [this] { GlobalInfo::CheckShowFullMP(mCounterVisit, [this] { OfferPack(); }); };
+    if (adsPackMode) {
+        GlobalInfo::CheckRemoveAdsLimit(mCounterVisitForRemoveAds, next);
+    } else {
+        GlobalInfo::CheckRemoveAds(next);
+    }
+}
+
+// Runs the pack step; the visit counts only once the story is past the pack offer's level.
+void ChooseFighterMenu::OfferPack() {
+    GlobalInfo::CheckShowIAPPack(mCounterVisitPack, {});
+    if (GameData::I()->GetStoryModeProgress() >= GlobalInfo::LevelToShowIAP) ++mCounterVisitPack;
+}
+
 // --- Entry buttons ------------------------------------------------------------------------------------
 
 void ChooseFighterMenu::Setting() {
@@ -24,24 +70,37 @@ void ChooseFighterMenu::Setting() {
     brume::CanvasManager::Push(GlobalInfo::UISettingPopup);
 }
 
-void ChooseFighterMenu::RemoveAds() {
+void ChooseFighterMenu::Skin() {
     PlayClick();
-    brume::CanvasManager::Push(GlobalInfo::UIRemoveAdsPopup, {std::any()});
+    if (currentFighter == nullptr) {
+        engine::Log::Warning("ChooseFighterMenu: no fighter on display for the skin screen");
+        return;
+    }
+    GlobalInfo::I()->AnimFadePopup(HolderChoosed.get(), true, [this, row = currentFighter->GetConfig()] {
+        SaveFightP1();
+        brume::CanvasManager::Push(GlobalInfo::UISkinMenu,
+                                   {row, std::string(GlobalInfo::UIChooseFighterMenu)});
+        Pop();
+    });
+}
+
+void ChooseFighterMenu::Shop() {
+    PlayClick();
+    GlobalInfo::I()->AnimFadePopup(HolderChoosed.get(), true, [this] {
+        brume::CanvasManager::Push(GlobalInfo::UIShopMenu);
+        Pop();
+    });
 }
 
 void ChooseFighterMenu::Tournament() {
     PlayClick();
     if (GameData::I()->GetStoryModeProgress() < GlobalInfo::LevelToPlayTournament) {
-        brume::CanvasManager::Push(
-            GlobalInfo::UIMessagePopup,
-            {std::string("Tournament"), GlobalInfo::TournamentContent01(), std::any()});
+        PushMessage(GlobalInfo::TournamentContent01());
         return;
     }
     engine::Button* fight = FightButton.get();
     if (fight == nullptr || !fight->gameObject().activeSelf()) {
-        brume::CanvasManager::Push(
-            GlobalInfo::UIMessagePopup,
-            {std::string("Tournament"), std::string("You must unlock this character!"), std::any()});
+        PushMessage("You must unlock this character!");
         return;
     }
     SaveFightP1();
@@ -51,6 +110,47 @@ void ChooseFighterMenu::Tournament() {
         Pop();
     });
 }
+
+void ChooseFighterMenu::RemoveAds() {
+    PlayClick();
+    brume::CanvasManager::Push(GlobalInfo::UIRemoveAdsPopup, {std::any()});
+}
+
+void ChooseFighterMenu::DailyTask() {
+    PlayClick();
+    brume::CanvasManager::Push(GlobalInfo::UIDailyTaskPopup);
+}
+
+void ChooseFighterMenu::Fusion() {
+    PlayClick();
+    GlobalInfo::I()->AnimFadePopup(HolderChoosed.get(), true, [this] {
+        brume::CanvasManager::Push(GlobalInfo::UIFusionMenu);
+        Pop();
+    });
+}
+
+void ChooseFighterMenu::BattlePass() {
+    PlayClick();
+    GlobalInfo::I()->AnimFadePopup(HolderChoosed.get(), true, [this] {
+        brume::CanvasManager::Push(GlobalInfo::UIBattlePassMenu);
+        Pop();
+    });
+}
+
+void ChooseFighterMenu::DailyReward(std::function<void()> action) {
+    PlayClick();
+    brume::CanvasManager::Push(GlobalInfo::UIDailyRewardPopup, {std::move(action)});
+}
+
+void ChooseFighterMenu::DiceEvent() {
+    PlayClick();
+    GlobalInfo::I()->AnimFadePopup(HolderChoosed.get(), true, [this] {
+        brume::CanvasManager::Push(GlobalInfo::UIDiceEventMenu);
+        Pop();
+    });
+}
+
+// --- Entries shown from the profile -------------------------------------------------------------------
 
 void ChooseFighterMenu::UpdateRemoveAds() {
     if (GameRemoteConfig::I()->ShowIAP_Ads) return;

@@ -63,6 +63,7 @@ void ChooseFighterMenu::Upgrade() {
                 area->UpdateUI(&currentFighter->GetConfig(), currentFighter->GetConfig(), false, true);
             currentFighter->UpdateStat();
         }
+        CheckDailyTask();
     });
 }
 

@@ -10,12 +10,18 @@
 #include "game/ui/roster/FighterFusionItem.h"
 #include "game/ui/roster/FighterItems.h"
 #include "game/ui/roster/FusionMenu.h"
+#include "game/ui/roster/IAPPackItem.h"
 #include "game/ui/roster/IAPPackPopup.h"
 #include "game/ui/roster/MiniMapManager.h"
 #include "game/ui/roster/PassedItem.h"
 #include "game/ui/roster/RemoveAdsLimitPopup.h"
 #include "game/ui/roster/RemoveAdsPopup.h"
 #include "game/ui/roster/RewardFighterItem.h"
+#include "game/ui/roster/ShopCameraHolder.h"
+#include "game/ui/roster/ShopFighterItem.h"
+#include "game/ui/roster/ShopGoldItem.h"
+#include "game/ui/roster/ShopMenu.h"
+#include "game/ui/roster/ShopPackContentItem.h"
 #include "game/ui/roster/SkinMenu.h"
 #include "game/ui/roster/StatFighterItems.h"
 #include "game/ui/roster/UnlockAdsFighterPopup.h"
@@ -40,6 +46,13 @@ void RegisterRosterComponents() {
         engine::RegisterComponent<SkinMenu, brume::BaseUIMenu>("SkinMenu");
         engine::RegisterComponent<FusionMenu, brume::BaseUIMenu>("FusionMenu");
         engine::RegisterComponent<FighterFusionItem, brume::BaseUIComp>("FighterFusionItem");
+        // The shop, its cards and previews, and the special pack popup's areas.
+        engine::RegisterComponent<ShopMenu, brume::BaseUIMenu>("ShopMenu");
+        engine::RegisterComponent<ShopGoldItem, brume::BaseUIComp>("ShopGoldItem");
+        engine::RegisterComponent<ShopPackContentItem, brume::BaseUIComp>("ShopPackContentItem");
+        engine::RegisterComponent<ShopFighterItem, brume::BaseUIComp>("ShopFighterItem");
+        engine::RegisterComponent<ShopCameraHolder>("ShopCameraHolder");
+        engine::RegisterComponent<IAPPackItem, brume::BaseUIComp>("IAPPackItem");
         brume::ButtonEventRotateObj::SetPreviewLookup([](bool isFighterP1) -> engine::Component* {
             return (isFighterP1 ? ChooseFighterMenu::FighterAnimP1 : ChooseFighterMenu::FighterAnimP2).get();
         });

@@ -154,8 +154,17 @@ TEST_F(WinPopupTest, ATournamentWinShowsNothingAndReturnsToTheTournamentWithItsF
     LetTheAdEnd();
     EXPECT_EQ(Calls("ShowInterstitial") - shows, 1u);
     EXPECT_EQ(Opened(GlobalInfo::UITournamentMenu), 1);
-    EXPECT_TRUE(TournamentMenu::IsPlayerWin);
-    EXPECT_TRUE(TournamentMenu::IsCheckFighterEndBattle);
+    // The tournament screen took the flags: the round is resolved as the player's win.
+    const GameData& profile = world.profile();
+    EXPECT_EQ(profile.IndexMatchTournament(), 1);
+    const auto& one = profile.FighterInfoTournamentRound01();
+    const auto player = std::find_if(one.begin(), one.end(), [&profile](const TournamentFighterInfo& e) {
+        return e.id == profile.Id_PlayerTournament();
+    });
+    ASSERT_NE(player, one.end());
+    EXPECT_TRUE(player->isWin);
+    EXPECT_FALSE(TournamentMenu::IsPlayerWin);
+    EXPECT_FALSE(TournamentMenu::IsCheckFighterEndBattle);
     EXPECT_EQ(world.Analytics("END_TOURNAMENT").size(), 1u);
     EXPECT_EQ(Gold(), gold) << "the tournament grants its own prize";
     EXPECT_EQ(world.profile().GetStoryModeProgress(), 3);

@@ -13,6 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/testkit/Harness.h"
 #include "engine/tween/TweenManager.h"
+#include "game/ui/events/DiceEventMenu.h"
 #include "game/ui/events/ShakeDice.h"
 
 namespace game {
@@ -73,9 +74,9 @@ protected:
         die->valueShake.ease = engine::Ease::Linear;
         die->valueShake.Delay = 0.3f;
         board->SetActive(true);  // the board shows the die when it opens
-        ShakeDice::EventUpdateRollDice.Add(this, [this](std::int32_t face) { faces.push_back(face); });
+        DiceEventMenu::EventUpdateRollDice.Add(this, [this](std::int32_t face) { faces.push_back(face); });
     }
-    ~ShakeDiceTest() override { ShakeDice::EventUpdateRollDice.Remove(this); }
+    ~ShakeDiceTest() override { DiceEventMenu::EventUpdateRollDice.Remove(this); }
 
     engine::Transform& cube() { return die->Dice->transform(); }
     // Frames of one physics step each until a face arrives, at most `frames` of them.
@@ -95,13 +96,13 @@ TEST_F(ShakeDiceTest, HidesItselfYetStaysReachableAndListensOnlyWhileShown) {
     EXPECT_EQ(ShakeDice::I(), die);
     board->SetActive(false);
     EXPECT_EQ(ShakeDice::I(), die);
-    ShakeDice::EventShakeDice.Invoke();
+    DiceEventMenu::EventShakeDice.Invoke();
     h.RunFrames(100, kStep);
     EXPECT_TRUE(faces.empty());
     EXPECT_FALSE(engine::IsTweening(engine::TweenTarget(cube())));
     // Hidden in the middle of a shake, it drops the roll without a word.
     board->SetActive(true);
-    ShakeDice::EventShakeDice.Invoke();
+    DiceEventMenu::EventShakeDice.Invoke();
     h.RunFrames(3, kStep);
     board->SetActive(false);
     h.RunFrames(100, kStep);
@@ -149,7 +150,7 @@ TEST_F(ShakeDiceTest, EachRollRaisesOneFaceAndTheSameSeedRollsTheSameFaces) {
         h.runtime().SetSeed(26);
         faces.clear();
         for (int i = 0; i < rolls; ++i) {
-            ShakeDice::EventShakeDice.Invoke();
+            DiceEventMenu::EventShakeDice.Invoke();
             EXPECT_TRUE(RunUntilFace(static_cast<std::size_t>(i) + 1)) << "roll " << i;
             // Nothing more arrives once the face is in: the roll is over.
             h.RunFrames(60, kStep);
@@ -167,7 +168,7 @@ TEST_F(ShakeDiceTest, EachRollRaisesOneFaceAndTheSameSeedRollsTheSameFaces) {
 }
 
 TEST_F(ShakeDiceTest, TheThrowPushesTheDieUpAndTheShakeEndsOnTheDrawnAngles) {
-    ShakeDice::EventShakeDice.Invoke();
+    DiceEventMenu::EventShakeDice.Invoke();
     const engine::Quaternion thrown = cube().rotation();
     h.Tick(kStep);
     EXPECT_FLOAT_EQ(body->velocity().y,
@@ -188,7 +189,7 @@ TEST_F(ShakeDiceTest, FaceSharesOverManySeededRolls) {
     constexpr int kRolls = 10000;
     std::array<int, 7> count{};
     for (int i = 0; i < kRolls; ++i) {
-        ShakeDice::EventShakeDice.Invoke();
+        DiceEventMenu::EventShakeDice.Invoke();
         ASSERT_TRUE(RunUntilFace(static_cast<std::size_t>(i) + 1, 500));
         ++count[static_cast<std::size_t>(faces.back())];
     }

@@ -1,0 +1,104 @@
+#include "game/ui/roster/ShopPacks.h"
+
+#include <utility>
+
+#include "engine/io/Log.h"
+#include "engine/rt/TextForms.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Label.h"
+#include "game/data/ConfigDataManager.h"
+#include "game/data/GameData.h"
+#include "game/data/GlobalInfo.h"
+#include "game/services/GameIAP.h"
+#include "game/services/GameRemoteConfig.h"
+#include "game/services/PackageInfoCustom.h"
+#include "game/ui/roster/ShopFighterItem.h"
+
+namespace game::shop_packs {
+
+bool IsAdsMode(const std::string& pack) {
+    const GameRemoteConfig* remote = GameRemoteConfig::I();
+    return remote->ShowIAP_Ads && remote->IsAdsPackAvailable(pack);
+}
+
+const PackageInfoCustom* Product(const std::string& pack) {
+    const brume::ActivePackageInfo* group = GameIAP::I()->mActivePackages.Find(pack);
+    return group ? dynamic_cast<const PackageInfoCustom*>(group->CurrentActivePackage()) : nullptr;
+}
+
+const std::vector<brume::RewardInfo>& Content(const PackageInfoCustom& product, bool adsMode) {
+    return adsMode ? product.RewardsIOS : product.Rewards;
+}
+
+bool IsOwned(const std::string& pack) { return GameIAP::I()->IAPPackOwnedList.Get(pack, false); }
+
+Contents ReadContents(const std::vector<brume::RewardInfo>& lines, const std::string& pack) {
+    Contents contents;
+    const auto& table = ConfigDataManager::configFighter;
+    for (const brume::RewardInfo& line : lines) {
+        if (line.Name == GameIAP::Reward_Character) {
+            const ConfigFighterRecord* row = table ? table->GetRecord(line.Amount) : nullptr;
+            if (row == nullptr) {
+                engine::Log::Warning("Shop: pack '" + pack + "' names fighter " +
+                                     std::to_string(line.Amount) + ", which has no row");
+                continue;
+            }
+            contents.fighters.push_back(row);
+        } else if (line.Name == GameIAP::Reward_Gold) {
+            contents.gold += line.Amount;
+        } else if (line.Name == GameIAP::Reward_Dice) {
+            contents.dice += line.Amount;
+        }
+    }
+    return contents;
+}
+
+void FillPreviews(const std::vector<engine::Ref<ShopFighterItem>>& previews,
+                  const std::vector<const ConfigFighterRecord*>& fighters) {
+    for (std::size_t i = 0; i < previews.size(); ++i) {
+        ShopFighterItem* preview = previews[i].get();
+        if (preview == nullptr) continue;
+        const bool shown = i < fighters.size();
+        preview->gameObject().SetActive(shown);
+        if (shown) preview->SetData(*fighters[i]);
+    }
+}
+
+std::string SaleLabel(const std::string& pack) {
+    return "Sale\n" + std::to_string(GameIAP::I()->GetPackPercentOff(pack)) + "%";
+}
+
+std::string FakePriceText(const std::string& pack, const PackageInfoCustom& product) {
+    return engine::FormatFloat(GameIAP::I()->GetFakePrice(pack)) + " " + product.Currency;
+}
+
+std::string AdsProgressText(const std::string& pack) {
+    const GameRemoteConfig* remote = GameRemoteConfig::I();
+    const std::int32_t price = remote->AdsPackPrice ? remote->AdsPackPrice->Get(pack, 0) : 0;
+    return std::to_string(GameData::I()->GetAdsPromoPackWatched(pack)) + "/" + std::to_string(price);
+}
+
+void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
+    if (engine::Label* l = label.get()) l->SetText(text);
+}
+
+void Purchase(const std::string& pack, const std::string& location, engine::Behaviour& owner,
+              std::function<void()> onBought) {
+    engine::Ref<engine::Behaviour> alive(owner);
+    GameIAP::I()->PurchaseItem(
+        pack,
+        [alive, pack, onBought = std::move(onBought)](bool success, const std::string& text) {
+            // Another purchase's result, a failure or a cancel: the card or popup stays as it was.
+            if (!success || text != pack || !alive) return;
+            onBought();
+        },
+        location);
+}
+
+void ClaimPack(const std::string& pack, const std::string& location, std::function<void()> then) {
+    GlobalInfo::StepClaimPack(pack, [location, then = std::move(then)]() mutable {
+        GlobalInfo::ClaimFirstTimePack(std::move(then), location);
+    });
+}
+
+}  // namespace game::shop_packs
