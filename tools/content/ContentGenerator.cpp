@@ -14,6 +14,7 @@
 #include "content/FighterAssets.h"
 #include "content/FighterSheet.h"
 #include "content/FighterTemplates.h"
+#include "content/RosterScreens.h"
 #include "content/ShopScreens.h"
 #include "content/SkillGenerator.h"
 #include "content/TournamentScreen.h"
@@ -193,6 +194,13 @@ std::vector<GeneratedFile> BuildBattlePassContent(const std::filesystem::path& s
     return {{"UI/Menu/BattlePassMenu.json", LayoutJson(BattlePassScreenTemplate(sheet))}};
 }
 
+std::vector<GeneratedFile> BuildRosterScreenContent(const std::filesystem::path& sheets) {
+    const std::string file = "RosterScreens.sheet";
+    const RosterScreensSheet sheet = ReadRosterScreensSheet((sheets / file).string(), file);
+    return {{"UI/Menu/FusionMenu.json", LayoutJson(FusionScreenTemplate(sheet))},
+            {"UI/Menu/SkinMenu.json", LayoutJson(SkinScreenTemplate(sheet))}};
+}
+
 std::vector<GeneratedFile> BuildArenaContent(const std::filesystem::path& sheets,
                                              const game::ConfigMap& arenas) {
     const std::string file = "Arenas.sheet";
@@ -225,7 +233,7 @@ std::vector<GeneratedFile> BuildContent(const std::filesystem::path& sheets,
     std::vector<GeneratedFile> out = BuildFighterContent(sheets, fighters);
     for (std::vector<GeneratedFile> more :
          {BuildArenaContent(sheets, arenas), BuildScreenContent(sheets), BuildDiceBoardContent(sheets),
-          BuildShopContent(sheets), BuildBattlePassContent(sheets)})
+          BuildShopContent(sheets), BuildBattlePassContent(sheets), BuildRosterScreenContent(sheets)})
         out.insert(out.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     SortByPath(out);
     return out;

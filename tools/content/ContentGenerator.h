@@ -49,6 +49,10 @@ std::vector<GeneratedFile> BuildShopContent(const std::filesystem::path& sheets)
 // (see BattlePassScreen.h).
 std::vector<GeneratedFile> BuildBattlePassContent(const std::filesystem::path& sheets);
 
+// The skin and fusion screens (UI/Menu/SkinMenu, UI/Menu/FusionMenu), their tiles, slots and buy
+// rows repeated, from RosterScreens.sheet (see RosterScreens.h).
+std::vector<GeneratedFile> BuildRosterScreenContent(const std::filesystem::path& sheets);
+
 std::vector<GeneratedFile> BuildArenaContent(const std::filesystem::path& sheets,
                                              const game::ConfigMap& arenas);
 

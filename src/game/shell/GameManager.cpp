@@ -37,8 +37,13 @@ bool Listed(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// The loaded material behind a handle of its own: the handle's count is the cache's reference plus
+// one per holder it was handed to, whatever else (the resource cache) holds the material itself.
 std::shared_ptr<engine::Material> LoadSkinMaterial(const std::string& name) {
-    return engine::Resources::Load<engine::Material>(GameManager::kSkinMaterialRoot + name);
+    auto material = engine::Resources::Load<engine::Material>(GameManager::kSkinMaterialRoot + name);
+    if (!material) return nullptr;
+    engine::Material* raw = material.get();
+    return {std::make_shared<std::shared_ptr<engine::Material>>(std::move(material)), raw};
 }
 
 }  // namespace
@@ -50,6 +55,7 @@ std::int32_t GameManager::IndexSkinMaskP2 = 0;
 std::int32_t GameManager::LevelPowerP2 = 0;
 float GameManager::sCameraOrthoDefaultSize = 0.0f;
 std::map<std::string, std::shared_ptr<engine::Material>> GameManager::sMaterialCache;
+std::set<std::string> GameManager::sMaterialsToFree;
 std::map<std::string, std::shared_ptr<engine::Template>> GameManager::sSceneObjectSkinMaskCache;
 
 void GameManager::ResetStatics() {
@@ -60,6 +66,7 @@ void GameManager::ResetStatics() {
     LevelPowerP2 = 0;
     sCameraOrthoDefaultSize = 0.0f;
     sMaterialCache.clear();
+    sMaterialsToFree.clear();
     sSceneObjectSkinMaskCache.clear();
 }
 
@@ -179,6 +186,7 @@ void GameManager::OnApplicationPause(bool paused) {
 // --- Skin caches ------------------------------------------------------------------------------------
 
 void GameManager::CacheSkinMaterial(const std::vector<std::string>& names, bool free) {
+    FreeUnwornSkinMaterials();
     if (free) {
         for (auto it = sMaterialCache.begin(); it != sMaterialCache.end();) {
             if (Listed(names, it->first)) {
@@ -186,6 +194,7 @@ void GameManager::CacheSkinMaterial(const std::vector<std::string>& names, bool 
                 continue;
             }
             engine::Resources::Unload(kSkinMaterialRoot + it->first);
+            sMaterialsToFree.erase(it->first);
             it = sMaterialCache.erase(it);
         }
     }
@@ -195,6 +204,8 @@ void GameManager::CacheSkinMaterial(const std::vector<std::string>& names, bool 
 }
 
 std::shared_ptr<engine::Material> GameManager::GetSkinMaterial(const std::string& name) {
+    sMaterialsToFree.erase(name);
+    FreeUnwornSkinMaterials();
     auto it = sMaterialCache.find(name);
     if (it == sMaterialCache.end()) it = sMaterialCache.emplace(name, LoadSkinMaterial(name)).first;
     return it->second;
@@ -202,10 +213,25 @@ std::shared_ptr<engine::Material> GameManager::GetSkinMaterial(const std::string
 
 void GameManager::FreeSkinMaterial(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
-        auto it = sMaterialCache.find(name);
-        if (it == sMaterialCache.end()) continue;
-        engine::Resources::Unload(kSkinMaterialRoot + name);
-        sMaterialCache.erase(it);
+        if (sMaterialCache.contains(name)) sMaterialsToFree.insert(name);
+    }
+    FreeUnwornSkinMaterials();
+}
+
+bool GameManager::IsSkinMaterialInUse(const std::string& name) {
+    const auto it = sMaterialCache.find(name);
+    return it != sMaterialCache.end() && it->second.use_count() > 1;
+}
+
+void GameManager::FreeUnwornSkinMaterials() {
+    for (auto it = sMaterialsToFree.begin(); it != sMaterialsToFree.end();) {
+        if (IsSkinMaterialInUse(*it)) {
+            ++it;
+            continue;
+        }
+        engine::Resources::Unload(kSkinMaterialRoot + *it);
+        sMaterialCache.erase(*it);
+        it = sMaterialsToFree.erase(it);
     }
 }
 

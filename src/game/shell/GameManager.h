@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,10 +76,15 @@ public:
     // Skin materials. With `free`, every cached material not listed is unloaded and forgotten first;
     // then every listed material not yet cached is loaded. A missing resource is cached as null.
     static void CacheSkinMaterial(const std::vector<std::string>& names, bool free);
-    // The cached material, loaded on first use; null when the resource is missing.
+    // The cached material, loaded on first use; null when the resource is missing. The answer is a
+    // counted handle: the cache knows a material is in use while any renderer still wears one.
     static std::shared_ptr<engine::Material> GetSkinMaterial(const std::string& name);
-    // Unloads and forgets each listed material that is cached.
+    // Unloads and forgets each listed material that is cached and that no live model wears; one
+    // still worn is freed by a later cache call once its last wearer has let it go, unless it is
+    // asked for again before then.
     static void FreeSkinMaterial(const std::vector<std::string>& names);
+    // Whether a renderer (or anyone besides the cache) holds the cached material's handle.
+    static bool IsSkinMaterialInUse(const std::string& name);
     // Loads each hat template and caches it under its name, replacing an earlier entry.
     static void CacheSkinMaskObject(const std::vector<std::string>& names);
     // A new instance of the cached hat template, or null when none is cached under the name.
@@ -115,9 +121,12 @@ private:
     void OpenMainMenu();
     void ShowWinterSnow();
     void SizeMenuCamera();
+    static void FreeUnwornSkinMaterials();
 
     static float sCameraOrthoDefaultSize;
     static std::map<std::string, std::shared_ptr<engine::Material>> sMaterialCache;
+    // Materials a free found still worn, freed once unworn.
+    static std::set<std::string> sMaterialsToFree;
     static std::map<std::string, std::shared_ptr<engine::Template>> sSceneObjectSkinMaskCache;
 
     engine::Ref<FlashScreen> mFlashScreen;  // empty when the first screen is not the flash screen

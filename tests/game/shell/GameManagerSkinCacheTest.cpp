@@ -66,6 +66,38 @@ TEST_F(GameManagerSkinCacheTest, FreeingForgetsAndUnloadsOnlyTheListedCachedMate
     EXPECT_TRUE(Loaded("Blue"));
 }
 
+TEST_F(GameManagerSkinCacheTest, AMaterialStillWornIsFreedOnlyOnceItsLastWearerLetsGo) {
+    auto red = GameManager::GetSkinMaterial("Red");
+    GameManager::GetSkinMaterial("Blue");
+    EXPECT_TRUE(GameManager::IsSkinMaterialInUse("Red"));
+    EXPECT_FALSE(GameManager::IsSkinMaterialInUse("Blue")) << "the cache's own reference does not count";
+
+    GameManager::FreeSkinMaterial({"Red", "Blue"});
+    EXPECT_EQ(GameManager::CachedSkinMaterialNames(), Names{"Red"});
+    EXPECT_TRUE(Loaded("Red"));
+    EXPECT_EQ(GameManager::GetSkinMaterial("Red"), red) << "asked again while worn: the same material, kept";
+
+    // Freed again, then the wearer lets go: the next cache call drops it.
+    GameManager::FreeSkinMaterial({"Red"});
+    engine::Material* raw = red.get();
+    red.reset();
+    EXPECT_TRUE(Loaded("Red"));
+    GameManager::CacheSkinMaterial({"Green"}, false);
+    EXPECT_EQ(GameManager::CachedSkinMaterialNames(), Names{"Green"});
+    EXPECT_FALSE(Loaded("Red"));
+    EXPECT_NE(GameManager::GetSkinMaterial("Red").get(), raw);
+}
+
+TEST_F(GameManagerSkinCacheTest, AMaterialAskedForAfterItsFreeIsNoLongerDue) {
+    auto red = GameManager::GetSkinMaterial("Red");
+    GameManager::FreeSkinMaterial({"Red"});
+    red.reset();
+    red = GameManager::GetSkinMaterial("Red");  // taken up again before any later call
+    red.reset();
+    GameManager::CacheSkinMaterial({"Blue"}, false);
+    EXPECT_EQ(GameManager::CachedSkinMaterialNames(), (Names{"Blue", "Red"}));
+}
+
 TEST_F(GameManagerSkinCacheTest, EachAskGivesANewInstanceOfACachedHat) {
     GameManager::CacheSkinMaskObject({"Hat_Cap", "Hat_Missing"});
     engine::SceneObject* first = GameManager::GetSkinMaskObject("Hat_Cap");

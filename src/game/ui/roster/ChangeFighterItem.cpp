@@ -44,7 +44,14 @@ void CollectTrails(engine::Transform* bone, std::vector<engine::TrailRenderer*>&
 
 void ChangeFighterItem::SetFighters(const ConfigFighterRecord& config, int indexSkin, int indexSkinMask,
                                     bool isNPC, bool isShop) {
-    if (engine::SceneObject* old = fighter.get()) engine::SceneObject::Destroy(old);
+    if (engine::SceneObject* old = fighter.get()) {
+        // Destruction waits for the frame's end; a model on its way out wears no skin meanwhile, so
+        // the material cache can free what only it wore.
+        for (engine::Renderer* renderer : old->GetComponentsInChildren<engine::Renderer>(true)) {
+            renderer->SetMaterial(nullptr);
+        }
+        engine::SceneObject::Destroy(old);
+    }
     fighter = nullptr;
     fighterElementItem = nullptr;
     animator = nullptr;

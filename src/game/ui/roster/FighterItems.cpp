@@ -86,9 +86,10 @@ void FighterItems::UpdateStat() {
     damage->SetText(std::to_string(engine::RoundToInt(value)));
 }
 
-void FighterItems::UpdateAnimGlowSelected(bool status) {
+void FighterItems::UpdateAnimGlowSelected(bool status) { AnimateGlow(GlowFrame.get(), status); }
+
+void FighterItems::AnimateGlow(engine::Image* glow, bool status) {
     const brume::TweenPreset& preset = GlobalInfo::I()->valueGlowFrameAvatar;
-    engine::Image* glow = GlowFrame.get();
     if (glow == nullptr) return;
     glow->gameObject().SetActive(true);
     engine::KillTweens(*glow);

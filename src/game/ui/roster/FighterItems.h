@@ -40,6 +40,9 @@ public:
     // Base damage plus the upgrade fractions of the saved level, rounded half to even.
     void UpdateStat();
     void UpdateAnimGlowSelected(bool status);
+    // The selection glow of a tile: shown and faded in (then pulsed with GlobalInfo's
+    // valueGlowFrameAvatar) or faded out. Nothing without a glow.
+    static void AnimateGlow(engine::Image* glow, bool status);
     void UpdateStatusSkin(const ConfigFighterRecord& config, int index, bool isUpdateGlowFrane);
     void UpdateStatusSkinMask(const ConfigFighterRecord& config, int index, bool isUpdateGlowFrane);
 

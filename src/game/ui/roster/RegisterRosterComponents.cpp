@@ -9,7 +9,9 @@
 #include "game/ui/roster/ChangeFighterItem.h"
 #include "game/ui/roster/ChooseFighterMenu.h"
 #include "game/ui/roster/FighterElementItem.h"
+#include "game/ui/roster/FighterFusionItem.h"
 #include "game/ui/roster/FighterItems.h"
+#include "game/ui/roster/FusionMenu.h"
 #include "game/ui/roster/IAPPackItem.h"
 #include "game/ui/roster/IAPPackPopup.h"
 #include "game/ui/roster/MiniMapManager.h"
@@ -23,6 +25,7 @@
 #include "game/ui/roster/ShopGoldItem.h"
 #include "game/ui/roster/ShopMenu.h"
 #include "game/ui/roster/ShopPackContentItem.h"
+#include "game/ui/roster/SkinMenu.h"
 #include "game/ui/roster/StatFighterItems.h"
 #include "game/ui/roster/UnlockAdsFighterPopup.h"
 
@@ -47,6 +50,9 @@ void RegisterRosterComponents() {
         engine::RegisterComponent<NotCoinPopup, brume::BaseUIMenu>("NotCoinPopup");
         engine::RegisterComponent<UnlockAdsFighterPopup, brume::BaseUIMenu>("UnlockAdsFighterPopup");
         engine::RegisterComponent<RewardFighterItem, brume::BaseUIComp>("RewardFighterItem");
+        engine::RegisterComponent<SkinMenu, brume::BaseUIMenu>("SkinMenu");
+        engine::RegisterComponent<FusionMenu, brume::BaseUIMenu>("FusionMenu");
+        engine::RegisterComponent<FighterFusionItem, brume::BaseUIComp>("FighterFusionItem");
         // The shop, its cards and previews, and the special pack popup's areas.
         engine::RegisterComponent<ShopMenu, brume::BaseUIMenu>("ShopMenu");
         engine::RegisterComponent<ShopGoldItem, brume::BaseUIComp>("ShopGoldItem");

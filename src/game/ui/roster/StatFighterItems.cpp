@@ -8,6 +8,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/UiTweens.h"
+#include "engine/ui/RawImage.h"
+#include "framework/ui/ButtonEventRotateObj.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/data/ConfigFighter.h"
 #include "game/data/GameData.h"
@@ -23,9 +25,22 @@ constexpr float kBarSpan = 0.9f;
 constexpr int kFirstGainStep = 1;
 constexpr int kLastGainStep = 6;
 constexpr const char* kHiddenName = "???";
+constexpr const char* kFighterAnimChild = "FighterAnim";
 
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (engine::Label* found = label.get()) found->SetText(text);
+}
+
+ChangeFighterItem* SlotAt(const std::vector<engine::Ref<ChangeFighterItem>>& slots, size_t i) {
+    return i < slots.size() ? slots[i].get() : nullptr;
+}
+
+// The drag-to-turn area of a view (its child "FighterAnim"), unless it turns player one's preview.
+void LetViewTurn(engine::CanvasGroup& view, bool touchable) {
+    engine::SceneObject* child = view.gameObject().FindChild(kFighterAnimChild);
+    auto* area = child ? child->GetComponent<brume::ButtonEventRotateObj>() : nullptr;
+    if (area == nullptr || area->isFighterP1) return;
+    if (engine::RawImage* image = area->rawImage.get()) image->SetRaycastTarget(touchable);
 }
 
 }  // namespace
@@ -173,6 +188,68 @@ void StatFighterItems::Redress(const ConfigFighterRecord& currentConfig, bool is
             id, profile.IsUnlockSkinMask(id, hat) && GlobalInfo::GetIndexSkinUseMask(id, skin));
     }
     changeFighter->SetFighters(currentConfig, skin, hat, isNPC, false);
+}
+
+void StatFighterItems::UpdateAnimChooseFading(
+    const std::vector<engine::Ref<engine::CanvasGroup>>& rectTranFighterAnim,
+    const std::vector<engine::Ref<ChangeFighterItem>>& changeFighters, bool& isCurrentIndex,
+    const ConfigFighterRecord& currentConfig, int indexSkin, int indexSkinMask) {
+    if (rectTranFighterAnim.empty()) return;
+    isCurrentIndex = !isCurrentIndex;
+    const size_t k = isCurrentIndex ? 1 : 0;
+    if (ChangeFighterItem* slot = SlotAt(changeFighters, k)) {
+        slot->SetFighters(currentConfig, indexSkin, indexSkinMask, false, false);
+        UpdateStar(currentConfig);
+    }
+    for (size_t i = 0; i < rectTranFighterAnim.size(); ++i) {
+        engine::CanvasGroup* view = rectTranFighterAnim[i].get();
+        if (view == nullptr) continue;
+        engine::KillTweens(*view);
+        const bool current = i == k;
+        engine::Ref<engine::CanvasGroup> target = view;
+        valueFighterAnim.Apply(engine::TweenFade(*view, current ? 1.0f : 0.0f, valueFighterAnim.Duration))
+            .OnComplete([target, current] {
+                if (engine::CanvasGroup* faded = target.get()) LetViewTurn(*faded, current);
+            });
+    }
+}
+
+void StatFighterItems::UpdateAnimChooseFadingFusion(
+    bool& isCurrentIndex, const std::vector<engine::Ref<ChangeFighterItem>>& changeFighters,
+    const std::vector<engine::Ref<engine::CanvasGroup>>& rectTranFighterAnim,
+    const ConfigFighterRecord& currentConfig, const ConfigFighterRecord& backupConfig, int indexSkin,
+    int indexSkinMask) {
+    if (rectTranFighterAnim.empty()) return;
+    const size_t old = isCurrentIndex ? 1 : 0;
+    isCurrentIndex = !isCurrentIndex;
+    const size_t now = 1 - old;
+    engine::CanvasGroup* leaving =
+        old < rectTranFighterAnim.size() ? rectTranFighterAnim[old].get() : nullptr;
+    if (leaving == nullptr) return;
+    engine::KillTweens(*leaving);
+    const ConfigFighterRecord current = currentConfig;
+    const ConfigFighterRecord backup = backupConfig;
+    valueFighterAnim.Apply(engine::TweenFade(*leaving, 0.0f, valueFighterAnim.Duration))
+        .OnComplete(
+            [this, changeFighters, rectTranFighterAnim, current, backup, indexSkin, indexSkinMask, old, now] {
+                ChangeFighterItem* newSlot = SlotAt(changeFighters, now);
+                ChangeFighterItem* oldSlot = SlotAt(changeFighters, old);
+                if (newSlot) newSlot->SetFighters(current, indexSkin, indexSkinMask, false, false);
+                if (oldSlot) oldSlot->SetFighters(backup, indexSkin, indexSkinMask, false, false);
+                UpdateStar(current);
+                std::vector<FighterElementItem*> elements;
+                for (ChangeFighterItem* slot : {newSlot, oldSlot}) {
+                    FighterElementItem* element = slot ? slot->fighterElementItem.get() : nullptr;
+                    if (element && slot == oldSlot) element->HeadObjLink = backup.HeadHeroLink;
+                    elements.push_back(element);
+                }
+                ChangeFighterItem::ResultCombineHeroes(elements, indexSkin);
+                engine::CanvasGroup* arriving =
+                    now < rectTranFighterAnim.size() ? rectTranFighterAnim[now].get() : nullptr;
+                if (arriving == nullptr) return;
+                engine::KillTweens(*arriving);
+                valueFighterAnim.Apply(engine::TweenFade(*arriving, 1.0f, valueFighterAnim.Duration));
+            });
 }
 
 }  // namespace game

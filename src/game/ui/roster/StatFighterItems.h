@@ -62,6 +62,20 @@ public:
     void UpdateUI(const ConfigFighterRecord* backupConfig, const ConfigFighterRecord& currentConfig,
                   bool isNPC, bool isUpgrade);
     void SetData(ChangeFighterItem* changeFighterItem) { changeFighter = changeFighterItem; }
+    // Two views over two model slots (parallel lists), `isCurrentIndex` telling which view is on
+    // screen (view 1 when true). The skin screen's cross-fade: flips `isCurrentIndex`, dresses the
+    // slot of the view now current in the skin and hat given and fades that view in, the other out.
+    void UpdateAnimChooseFading(const std::vector<engine::Ref<engine::CanvasGroup>>& rectTranFighterAnim,
+                                const std::vector<engine::Ref<ChangeFighterItem>>& changeFighters,
+                                bool& isCurrentIndex, const ConfigFighterRecord& currentConfig, int indexSkin,
+                                int indexSkinMask);
+    // The fusion screen's swap: the view on screen fades out, then the new slot shows
+    // `currentConfig` and the old one `backupConfig`, and the new view fades in.
+    void UpdateAnimChooseFadingFusion(
+        bool& isCurrentIndex, const std::vector<engine::Ref<ChangeFighterItem>>& changeFighters,
+        const std::vector<engine::Ref<engine::CanvasGroup>>& rectTranFighterAnim,
+        const ConfigFighterRecord& currentConfig, const ConfigFighterRecord& backupConfig, int indexSkin,
+        int indexSkinMask);
     void UpdateStar(const ConfigFighterRecord& config);
 
     // The numbers UpdateUI shows and publishes for a side, without drawing anything.
