@@ -7,7 +7,6 @@
 #include "game/shell/FlashScreen.h"
 #include "game/shell/HelpPopup.h"
 #include "game/shell/MessagePopup.h"
-#include "game/shell/ScreenInWaiting.h"
 #include "game/shell/SettingPopup.h"
 #include "game/shell/TestMenu.h"
 #include "game/shell/TopBar.h"
@@ -21,7 +20,6 @@ void RegisterShellScreens() {
         engine::RegisterComponent<MessagePopup, brume::BaseUIMenu>("MessagePopup");
         engine::RegisterComponent<HelpPopup, brume::BaseUIMenu>("HelpPopup");
         engine::RegisterComponent<SettingPopup, brume::BaseUIMenu>("SettingPopup");
-        engine::RegisterComponent<ScreenInWaiting, brume::BaseUIMenu>("ScreenInWaiting");
         engine::RegisterComponent<TestMenu, brume::BaseUIMenu>("TestMenu");
         engine::RegisterComponent<TopBar, brume::BaseUIComp>("TopBar");
         return true;
