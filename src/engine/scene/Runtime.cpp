@@ -1,6 +1,7 @@
 #include "engine/scene/Runtime.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <stdexcept>
 #include <string>
@@ -144,6 +145,7 @@ void Runtime::RunStartPhase() {
         }
         c->pendingStart_ = false;
         c->started_ = true;
+        Retick(c);
         Guarded(c, "Start", [c] { c->Start(); });
     }
 }
@@ -152,7 +154,7 @@ void Runtime::RunFixedPhase() {
     const int steps = time_.TakeFixedSteps();
     for (int s = 0; s < steps; ++s) {
         const size_t count = components_.size();
-        for (size_t i = 0; i < count; ++i) {
+        for (size_t i = NextTicking(0, count); i < count; i = NextTicking(i + 1, count)) {
             Component* c = components_[i];
             if (!c || !c->started_ || !c->live_ || c->pendingDestroy_) continue;
             Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); });
@@ -164,7 +166,7 @@ void Runtime::RunFixedPhase() {
 
 void Runtime::RunUpdatePhase() {
     const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = NextTicking(0, count); i < count; i = NextTicking(i + 1, count)) {
         Component* c = components_[i];
         if (!c || !c->started_ || !c->live_ || c->pendingDestroy_) continue;
         Guarded(c, "Update", [c] { c->Update(); });
@@ -221,6 +223,7 @@ void Runtime::OnAttached(Component* c) {
     c->serial_ = nextSerial_++;
     c->listIndex_ = components_.size();
     components_.push_back(c);
+    if (ticking_.size() * 64 < components_.size()) ticking_.push_back(0);  // the new slot's bit is 0
     if (activationBatch_ == 0) SyncComponent(c);
 }
 
@@ -257,6 +260,7 @@ void Runtime::SyncComponent(Component* c) {
     const bool wantLive = o.activeInHierarchy_ && c->enabled_ && !c->pendingDestroy_ && c->awoken_;
     if (wantLive && !c->live_) {
         c->live_ = true;
+        Retick(c);
         if (!c->started_ && !c->pendingStart_) {
             c->pendingStart_ = true;
             c->enableEpoch_ = startEpoch_;
@@ -267,6 +271,7 @@ void Runtime::SyncComponent(Component* c) {
         Guarded(c, "OnEnable", [c] { c->OnEnable(); });
     } else if (!wantLive && c->live_) {
         c->live_ = false;
+        Retick(c);
         Guarded(c, "OnDisable", [c] { c->OnDisable(); });
     }
     if (!o.activeInHierarchy_ && !c->routines_.empty()) routines_->StopAll(*c);
@@ -318,6 +323,7 @@ void Runtime::DestroyNow(SceneObject* root) {
             if (!c->routines_.empty()) routines_->StopAll(*c);
             if (c->live_) {
                 c->live_ = false;
+                Retick(c);
                 Guarded(c, "OnDisable", [c] { c->OnDisable(); });
             }
         }
@@ -348,6 +354,7 @@ void Runtime::DestroyComponentNow(Component* c) {
     if (!c->routines_.empty()) routines_->StopAll(*c);
     if (c->live_) {
         c->live_ = false;
+        Retick(c);
         Guarded(c, "OnDisable", [c] { c->OnDisable(); });
     }
     if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
@@ -358,9 +365,38 @@ void Runtime::DestroyComponentNow(Component* c) {
     if (it != list.end()) list.erase(it);  // runs ~Component, which leaves the runtime's list
 }
 
+void Runtime::Retick(Component* c) {
+    if (c->listIndex_ < components_.size() && components_[c->listIndex_] == c)
+        SetTicking(c->listIndex_, c->started_ && c->live_ && !c->pendingDestroy_);
+}
+
+void Runtime::SetTicking(size_t slot, bool on) {
+    const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+    if (on) {
+        ticking_[slot / 64] |= bit;
+    } else {
+        ticking_[slot / 64] &= ~bit;
+    }
+}
+
+// The first slot at or after `from`, and before `end`, whose bit is set; `end` when none. Each call
+// reads the bits afresh, so a component enabled or disabled by an earlier one in the same pass is
+// seen as the pass reaches it, as a walk over every slot would.
+size_t Runtime::NextTicking(size_t from, size_t end) const {
+    if (from >= end) return end;
+    size_t word = from / 64;
+    std::uint64_t bits = ticking_[word] & (~std::uint64_t{0} << (from % 64));
+    while (bits == 0) {
+        if (++word * 64 >= end) return end;
+        bits = ticking_[word];
+    }
+    return std::min(end, word * 64 + static_cast<size_t>(std::countr_zero(bits)));
+}
+
 void Runtime::Forget(Component* c) {
     if (c->listIndex_ < components_.size() && components_[c->listIndex_] == c) {
         components_[c->listIndex_] = nullptr;
+        SetTicking(c->listIndex_, false);
         ++tombstones_;
     }
 }
@@ -377,7 +413,11 @@ void Runtime::CompactLists() {
     if (tombstones_ < 256 && tombstones_ * 4 < components_.size() + objects_.size()) return;
     std::erase(components_, nullptr);
     std::erase(objects_, nullptr);
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->listIndex_ = i;
+    ticking_.assign((components_.size() + 63) / 64, 0);
+    for (size_t i = 0; i < components_.size(); ++i) {
+        components_[i]->listIndex_ = i;
+        Retick(components_[i]);
+    }
     for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->listIndex_ = i;
     tombstones_ = 0;
 }

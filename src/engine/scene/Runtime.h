@@ -138,6 +138,10 @@ private:
     void RunDestructionPass();
     void CompactLists();
     void Forget(Component* c);
+    // Rewrites the component's bit in ticking_ from its flags.
+    void Retick(Component* c);
+    void SetTicking(size_t slot, bool on);
+    size_t NextTicking(size_t from, size_t end) const;
     void Forget(SceneObject* o);
     void RunStartPhase();
     void RunFixedPhase();
@@ -158,7 +162,11 @@ private:
     std::unordered_map<std::type_index, size_t> moduleIndex_;
 
     std::vector<Component*> components_;  // creation order; null where destroyed
-    std::vector<SceneObject*> objects_;   // creation order; null where destroyed
+    // One bit per slot of components_, set while its component is started and live. The per-frame
+    // passes jump from set bit to set bit, so the many inactive components (pooled screens, hidden
+    // panels) cost next to nothing instead of a pointer chase each.
+    std::vector<std::uint64_t> ticking_;
+    std::vector<SceneObject*> objects_;  // creation order; null where destroyed
     size_t tombstones_ = 0;
     size_t liveObjects_ = 0;
     uint64_t nextSerial_ = 1;
