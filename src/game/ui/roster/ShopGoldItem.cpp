@@ -165,18 +165,9 @@ void ShopGoldItem::Buy() {
 void ShopGoldItem::ShowAds() {
     if (mPackName.empty() || shop_packs::IsOwned(mPackName)) return;
     PlayMenuSound(MenuSoundIndex::CLICK);
-    engine::Ref<ShopGoldItem> self(this);
-    GameAds::ShowRewardAds(mParentMenu.get(), "",
-                           [self] {
-                               ShopGoldItem* card = self.get();
-                               if (card == nullptr) return;
-                               GameData* profile = GameData::I();
-                               profile->OnWatchAdsPromoPack(card->mPackName);
-                               card->UpdateAdsPrice();
-                               if (profile->ClaimAdsPromoPack(card->mPackName, card->Location()))
-                                   card->Grant("Buy Pack Ads Coin Shop");
-                           },
-                           {}, {});
+    shop_packs::WatchAds(
+        mPackName, Location(), mParentMenu.get(), *this, [this] { UpdateAdsPrice(); },
+        [this] { Grant("Buy Pack Ads Coin Shop"); });
 }
 
 void ShopGoldItem::UpdateAdsPrice() {

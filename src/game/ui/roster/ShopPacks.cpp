@@ -9,6 +9,7 @@
 #include "game/data/ConfigDataManager.h"
 #include "game/data/GameData.h"
 #include "game/data/GlobalInfo.h"
+#include "game/services/GameAds.h"
 #include "game/services/GameIAP.h"
 #include "game/services/GameRemoteConfig.h"
 #include "game/services/PackageInfoCustom.h"
@@ -93,6 +94,21 @@ void Purchase(const std::string& pack, const std::string& location, engine::Beha
             onBought();
         },
         location);
+}
+
+void WatchAds(const std::string& pack, const std::string& location, brume::BaseUIMenu* menu,
+              engine::Behaviour& owner, std::function<void()> onWatched, std::function<void()> onEarned) {
+    engine::Ref<engine::Behaviour> alive(owner);
+    GameAds::ShowRewardAds(
+        menu, "",
+        [alive, pack, location, onWatched = std::move(onWatched), onEarned = std::move(onEarned)] {
+            if (!alive) return;
+            GameData* profile = GameData::I();
+            profile->OnWatchAdsPromoPack(pack);
+            onWatched();
+            if (profile->ClaimAdsPromoPack(pack, location)) onEarned();
+        },
+        {}, {});
 }
 
 void ClaimPack(const std::string& pack, const std::string& location, std::function<void()> then) {

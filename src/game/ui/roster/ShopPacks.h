@@ -14,6 +14,10 @@
 #include "engine/scene/Ref.h"
 #include "framework/services/iap/RewardInfo.h"
 
+namespace brume {
+class BaseUIMenu;
+}  // namespace brume
+
 namespace engine {
 class Behaviour;
 class Label;
@@ -58,6 +62,11 @@ void SetText(const engine::Ref<engine::Label>& label, const std::string& text);
 // only while `owner` lives.
 void Purchase(const std::string& pack, const std::string& location, engine::Behaviour& owner,
               std::function<void()> onBought);
+// Shows a rewarded advertisement toward `pack` over `menu`. Once it is watched it counts,
+// `onWatched` runs (to show the new count), and when the count reaches the pack's price and the
+// pack is taken `onEarned` runs; both only while `owner` lives.
+void WatchAds(const std::string& pack, const std::string& location, brume::BaseUIMenu* menu,
+              engine::Behaviour& owner, std::function<void()> onWatched, std::function<void()> onEarned);
 // The pack's reward popups (which grant its gold and dice), then the first-time bonus when still
 // due, then `then`.
 void ClaimPack(const std::string& pack, const std::string& location, std::function<void()> then);
