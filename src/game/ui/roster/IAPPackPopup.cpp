@@ -93,11 +93,7 @@ void IAPPackPopup::UpdateUI() {
         a->UpdateUI();
     }
     const bool adsMode = shop_packs::IsAdsMode(pack);
-    if (engine::Label* sale = SaleText.get()) {
-        if (engine::SceneObject* parent = sale->gameObject().parent()) parent->SetActive(!adsMode);
-    }
-    ShowButton(BuyButton, !adsMode);
-    ShowButton(BuyAdsButton, adsMode);
+    shop_packs::ShowPriceMode(SaleText, BuyButton, BuyAdsButton, adsMode);
     if (adsMode) {
         UpdateAdsPrice();
         return;

@@ -84,11 +84,7 @@ void ShopGoldItem::UpdatePack() {
     shop_packs::SetText(AmountText, std::to_string(amount));
     const std::string bonusText = "+" + std::to_string(mAmountBonus);
     shop_packs::SetText(AmountBonusText, bonusText);
-    if (engine::Label* sale = SaleText.get()) {
-        if (engine::SceneObject* parent = sale->gameObject().parent()) parent->SetActive(!adsMode);
-    }
-    ShowButton(BuyButton, !adsMode);
-    ShowButton(BuyAdsButton, adsMode);
+    shop_packs::ShowPriceMode(SaleText, BuyButton, BuyAdsButton, adsMode);
     if (adsMode) {
         UpdateAdsPrice();
         shop_packs::SetText(SaleText, "");

@@ -5,6 +5,7 @@
 #include "engine/io/Log.h"
 #include "engine/rt/TextForms.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/data/GameData.h"
@@ -13,6 +14,7 @@
 #include "game/services/GameIAP.h"
 #include "game/services/GameRemoteConfig.h"
 #include "game/services/PackageInfoCustom.h"
+#include "game/shell/ShellScreenHelpers.h"
 #include "game/ui/roster/ShopFighterItem.h"
 
 namespace game::shop_packs {
@@ -81,6 +83,15 @@ std::string AdsProgressText(const std::string& pack) {
 
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (engine::Label* l = label.get()) l->SetText(text);
+}
+
+void ShowPriceMode(const engine::Ref<engine::Label>& sale, const engine::Ref<engine::Button>& buy,
+                   const engine::Ref<engine::Button>& buyAds, bool adsMode) {
+    if (engine::Label* label = sale.get()) {
+        if (engine::SceneObject* parent = label->gameObject().parent()) parent->SetActive(!adsMode);
+    }
+    ShowButton(buy, !adsMode);
+    ShowButton(buyAds, adsMode);
 }
 
 void Purchase(const std::string& pack, const std::string& location, engine::Behaviour& owner,

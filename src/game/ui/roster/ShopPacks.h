@@ -20,6 +20,7 @@ class BaseUIMenu;
 
 namespace engine {
 class Behaviour;
+class Button;
 class Label;
 }  // namespace engine
 
@@ -57,6 +58,10 @@ std::string FakePriceText(const std::string& pack, const PackageInfoCustom& prod
 // Advertisements watched toward the pack "/" its advertisement price: "2/5".
 std::string AdsProgressText(const std::string& pack);
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text);
+// The store price's sale tag (the sale label's parent) and buy button, or in ads mode the
+// advertisement button alone.
+void ShowPriceMode(const engine::Ref<engine::Label>& sale, const engine::Ref<engine::Button>& buy,
+                   const engine::Ref<engine::Button>& buyAds, bool adsMode);
 
 // Starts the store purchase of `pack`; `onBought` runs only for a success naming this pack, and
 // only while `owner` lives.
