@@ -7,25 +7,15 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <stdexcept>
-#include <string>
 #include <vector>
 
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/LayerMask.h"
-#include "engine/res/Instantiate.h"
-#include "engine/res/Resources.h"
+#include "BenchArena.h"
 #include "engine/scene/Runtime.h"
 #include "engine/time/FrameClock.h"
-#include "framework/core/TimeServer.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/NpcControl.h"
 #include "game/battle/PlayerControl.h"
-#include "game/data/ConfigDataManager.h"
-#include "game/data/GameData.h"
-#include "game/shell/GameManager.h"
 #include "game/shell/PoolManager.h"
-#include "game/shell/RegisterGameTypes.h"
 #include "game/skills/NormalBullet.h"
 #include "game/skills/ParticleEffect.h"
 #include "game/skills/SkillDataRecords.h"
@@ -34,24 +24,6 @@
 namespace {
 
 constexpr double kFrame = engine::FrameClock::kDefaultFrame;
-
-void Wall(const char* name, const char* layer, float x, float y, float w, float h) {
-    engine::SceneObject* object = engine::SceneObject::Create(name);
-    object->SetLayer(engine::LayerMask::NameToLayer(layer));
-    object->transform().SetPosition({x, y, 0.0f});
-    object->AddComponent<engine::BoxCollider2D>()->SetSize({w, h});
-}
-
-template <class T>
-T* Fighter(const char* templatePath, int id, const char* key, float x) {
-    auto fighterTemplate = engine::Resources::Load<engine::Template>(templatePath);
-    T* fighter = engine::Instantiate(fighterTemplate.get())->GetComponent<T>();
-    fighter->transform().SetPosition({x, 0.0f, 0.0f});
-    fighter->InitFighter(id,
-                         engine::Resources::Load<game::CharacterInfo>(std::string("CharacterInfo/") + key),
-                         engine::Resources::Load<game::CharacterPower>(std::string("CharacterPower/") + key));
-    return fighter;
-}
 
 template <class T>
 T* Copy(const char* path) {
@@ -66,18 +38,10 @@ struct SkillFight {
     std::vector<engine::SceneObject*> flying;  // what FillTheAir and SawTheOpponent started
 
     SkillFight() {
-        game::RegisterGameTypes();
-        engine::SceneObject::Create("TimeServer")->AddComponent<brume::TimeServer>();
-        game::GameManager::I()->SetEnabled(false);
-        game::ConfigDataManager::I()->Init({});
-        if (!game::ConfigDataManager::I()->InitDone()) throw std::runtime_error("the tables did not load");
-        game::GameData::I()->SetData("");
+        bench_arena::SetUp();
         game::GameData::I()->SetCurrentGameMode(game::GameMode::TRAINING);  // nobody falls
-        Wall("bottom", "MAP", 0, -5, 40, 10);
-        Wall("left", "WALL", -15, 0, 10, 100);
-        Wall("right", "WALL", 15, 0, 10, 100);
-        player = Fighter<game::PlayerControl>("Characters/PLAYER", 1, "kaito", -2.0f);
-        npc = Fighter<game::NpcControl>("Characters/NPC", 2, "sable", 2.0f);
+        player = bench_arena::Fighter<game::PlayerControl>("Characters/PLAYER", 1, "kaito", -2.0f);
+        npc = bench_arena::Fighter<game::NpcControl>("Characters/NPC", 2, "sable", 2.0f);
         player->SetEnemy(npc);
         npc->SetEnemy(player);
         game::BattleManager::I()->SetMapBounds({{0, 3, 0}, {18, 9, 0}}, {{0, 3, 0}, {10, 6, 0}});

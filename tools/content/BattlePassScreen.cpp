@@ -136,7 +136,7 @@ constexpr TrackNames kSpecial = {"Bottom",
                                  "BPItemSpecialPrefab",
                                  "BPItemSpecialGoldPrefab"};
 
-// A track's row, and the screen's fields that point into it.
+// A track's row, and the screen's fields that point into it, added in their declared order.
 Json Track(const BattlePassScreenSheet& sheet, const TrackNames& n, bool special, float y, Json& fields) {
     const std::string row = std::string(kRoot) + "/Holder/" + n.area;
     const std::string scroll = row + "/" + n.scroll;
@@ -220,6 +220,8 @@ BattlePassScreenSheet ReadBattlePassScreenSheet(const std::string& path, const s
 
 Json BattlePassScreenTemplate(const BattlePassScreenSheet& sheet) {
     const std::string holder = std::string(kRoot) + "/Holder";
+    // The fields are added in the screen's declared order (each track adds its own in that order),
+    // so the file reads like the class.
     Json fields = {{"_UILayer", 1},
                    {"BG", std::string(kRoot) + "/BG"},
                    {"Holder", holder},
@@ -235,43 +237,8 @@ Json BattlePassScreenTemplate(const BattlePassScreenSheet& sheet) {
     fields["valueFillAmountProgress"] = {{"Duration", Num(sheet.fillDuration)},
                                          {"ease", static_cast<int>(sheet.fillEase)}};
 
-    // The screen's fields in its declared order, so the file reads like the class.
-    static const char* const kOrder[] = {"_UILayer",
-                                         "BG",
-                                         "Holder",
-                                         "BackButton",
-                                         "IconBP_Normal",
-                                         "TransProgressBPNormal",
-                                         "LevelNormalText",
-                                         "ClaimAllNormalButton",
-                                         "HelpNormalButton",
-                                         "ContentNormalText",
-                                         "AreaContentNormal",
-                                         "ScrollViewTop",
-                                         "ProgressBP_Normal",
-                                         "BPItemNormalPrefab",
-                                         "BPItemNormalGoldPrefab",
-                                         "IconBP_Special",
-                                         "TransProgressBPSpecial",
-                                         "LevelSpecialText",
-                                         "ClaimAllSpecialButton",
-                                         "BuyPremiumButton",
-                                         "PricePremiumText",
-                                         "HelpSpecialButton",
-                                         "ContentSpecialText",
-                                         "AreaContentSpecial",
-                                         "ScrollViewBottom",
-                                         "ProgressBP_Special",
-                                         "BPItemSpecialPrefab",
-                                         "BPItemSpecialGoldPrefab",
-                                         "AreaProgress",
-                                         "AreaNoelProgress",
-                                         "valueFillAmountProgress"};
-    Json ordered = Json::object();
-    for (const char* key : kOrder) ordered[key] = fields.at(key);
-
     Json screen = {{"type", "Template"}, {"name", kRoot}};
-    screen["components"] = {{"RectTransform", Stretched()}, {"BattlePassMenu", std::move(ordered)}};
+    screen["components"] = {{"RectTransform", Stretched()}, {"BattlePassMenu", std::move(fields)}};
     screen["children"] =
         Json::array({Node("BG", 0, 0, Stretched(), {{"Image", Json::object()}}), std::move(holderNode)});
     return screen;

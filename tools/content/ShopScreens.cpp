@@ -54,6 +54,35 @@ Json Paths(const std::vector<std::string>& paths) {
     return list;
 }
 
+// A sale tag of side `side` with its label.
+Json SaleTag(float x, float y, float side, float textHeight, float fontSize) {
+    Json tag = Widget("SaleTag", x, y, side, side, Image(false));
+    AddChild(tag, Text("Sale", 0, 0, side - 10, textHeight, fontSize, ""));
+    return tag;
+}
+
+// A label of a price button, as wide as the button less its margins.
+struct PriceLine {
+    float y;
+    float height;
+    float fontSize;
+};
+
+// The store's buy button: the price and the crossed-out former price.
+Json BuyButton(float y, float w, float h, PriceLine price, PriceLine fake) {
+    Json buy = Widget("Buy", 0, y, w, h, ButtonParts());
+    AddChild(buy, Text("Price", 0, price.y, w - 20, price.height, price.fontSize, ""));
+    AddChild(buy, Text("FakePrice", 0, fake.y, w - 20, fake.height, fake.fontSize, ""));
+    return buy;
+}
+
+// The advertisement button in the buy button's place, hidden: its progress sized like the price.
+Json BuyAdsButton(float y, float w, float h, PriceLine price) {
+    Json buyAds = Hidden(Widget("BuyAds", 0, y, w, h, ButtonParts()));
+    AddChild(buyAds, Text("PriceAds", 0, 0, w - 20, price.height, price.fontSize, ""));
+    return buyAds;
+}
+
 // A fighter preview: name, damage and stars; its model lives in the holder's slot of `slot`.
 Json Preview(const std::string& path, const std::string& name, const std::string& slot, float x, int stars) {
     const std::string at = path + "/" + name;
@@ -93,19 +122,14 @@ Json PackCard(const ShopSheet& sheet, const ShopPackEntry& entry, float x, const
     const std::string at = parent + "/" + name;
     Json card = Widget(name, x, 0, kCardWidth, kCardHeight, Image());
     AddChild(card, Text("Title", 0, 330, 480, 60, 40, ""));
-    Json tag = Widget("SaleTag", 200, 330, 120, 120, Image(false));
-    AddChild(tag, Text("Sale", 0, 0, 110, 90, 24, ""));
-    AddChild(card, std::move(tag));
+    AddChild(card, SaleTag(200, 330, 120, 90, 24));
     AddChild(card, Widget("GoldIcon", -120, -180, 60, 60, Image(false)));
     AddChild(card, Text("Amount", -40, -180, 160, 50, 34, ""));
     AddChild(card, Text("AmountDice", 120, -180, 160, 50, 34, ""));
     AddChild(card, Text("Description", 0, -230, 480, 50, 26, ""));
     AddChild(card, Text("FirstTimeBonus", 0, -270, 480, 40, 26, ""));
     AddChild(card, Widget("Help", 220, -180, 60, 60, ButtonParts()));
-    Json buy = Widget("Buy", 0, -330, 300, 90, ButtonParts());
-    AddChild(buy, Text("Price", 0, 10, 280, 50, 34, ""));
-    AddChild(buy, Text("FakePrice", 0, -30, 280, 36, 24, ""));
-    AddChild(card, std::move(buy));
+    AddChild(card, BuyButton(-330, 300, 90, {10, 50, 34}, {-30, 36, 24}));
     Json buyAds = Hidden(Widget("BuyAds", 0, -330, 300, 90, ButtonParts()));
     AddChild(buyAds, Widget("IconAds", -110, 0, 50, 50, Image(false)));
     AddChild(buyAds, Text("PriceAds", 20, 10, 200, 50, 34, ""));
@@ -147,9 +171,7 @@ Json GoldCard(const std::string& parent, std::vector<std::string>& saleTags,
     const std::string at = parent + "/GoldCard";
     Json card = Widget("GoldCard", 0, 0, 340, 520, Image());
     AddChild(card, Text("Title", 0, 220, 320, 50, 34, ""));
-    Json tag = Widget("SaleTag", 120, 220, 110, 110, Image(false));
-    AddChild(tag, Text("Sale", 0, 0, 100, 80, 24, ""));
-    AddChild(card, std::move(tag));
+    AddChild(card, SaleTag(120, 220, 110, 80, 24));
     AddChild(card, Widget("Glow", 0, 60, 260, 260, Image(false)));
     AddChild(card, Widget("Glow02", 0, 60, 260, 260, Image(false)));
     AddChild(card, Widget("Icon", 0, 60, 200, 200, Image(false)));
@@ -157,13 +179,9 @@ Json GoldCard(const std::string& parent, std::vector<std::string>& saleTags,
     Json bonus = Hidden(Widget("FirstPurchase", 0, -130, 200, 44, Image(false)));
     AddChild(bonus, Text("AmountBonus", 0, 0, 200, 44, 28, ""));
     AddChild(card, std::move(bonus));
-    Json buy = Widget("Buy", 0, -210, 260, 80, ButtonParts());
-    AddChild(buy, Text("Price", 0, 10, 240, 44, 32, ""));
-    AddChild(buy, Text("FakePrice", 0, -24, 240, 30, 22, ""));
-    AddChild(card, std::move(buy));
-    Json buyAds = Hidden(Widget("BuyAds", 0, -210, 260, 80, ButtonParts()));
-    AddChild(buyAds, Text("PriceAds", 0, 0, 240, 44, 32, ""));
-    AddChild(card, std::move(buyAds));
+    const PriceLine price = {10, 44, 32};
+    AddChild(card, BuyButton(-210, 260, 80, price, {-24, 30, 22}));
+    AddChild(card, BuyAdsButton(-210, 260, 80, price));
     Json claim = Widget("ClaimAds", 0, -210, 260, 80, ButtonParts());
     AddChild(claim, Text("Label", 0, 0, 240, 44, 32, "Watch Ads"));
     AddChild(card, std::move(claim));
@@ -309,16 +327,10 @@ Json PackPopupTemplate(const ShopSheet& sheet) {
         areas.push_back(at);
         goldIcons.push_back(at + "/GoldIcon");
     }
-    Json tag = Widget("SaleTag", 380, 360, 150, 150, Image(false));
-    AddChild(tag, Text("Sale", 0, 0, 140, 100, 28, ""));
-    AddChild(panel, std::move(tag));
-    Json buy = Widget("Buy", 0, -400, 360, 110, ButtonParts());
-    AddChild(buy, Text("Price", 0, 14, 340, 56, 40, ""));
-    AddChild(buy, Text("FakePrice", 0, -34, 340, 36, 26, ""));
-    AddChild(panel, std::move(buy));
-    Json buyAds = Hidden(Widget("BuyAds", 0, -400, 360, 110, ButtonParts()));
-    AddChild(buyAds, Text("PriceAds", 0, 0, 340, 56, 40, ""));
-    AddChild(panel, std::move(buyAds));
+    AddChild(panel, SaleTag(380, 360, 150, 100, 28));
+    const PriceLine price = {14, 56, 40};
+    AddChild(panel, BuyButton(-400, 360, 110, price, {-34, 36, 26}));
+    AddChild(panel, BuyAdsButton(-400, 360, 110, price));
     AddChild(panel, Widget("Back", 420, 420, 100, 100, ButtonParts()));
     AddChild(panel, Hidden(Widget("Noel", 0, 0, 1000, 1000, Image(false))));
 

@@ -5,15 +5,6 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-namespace {
-
-SceneObject* StretchedChild(std::string name, SceneObject& parent) {
-    SceneObject* child = SceneObject::Create(std::move(name), &parent);
-    child->AddComponent<RectTransform>()->Stretch();
-    return child;
-}
-
-}  // namespace
 
 Canvas* Canvas::Create(std::string name) {
     SceneObject* root = SceneObject::Create(std::move(name));
@@ -21,7 +12,7 @@ Canvas* Canvas::Create(std::string name) {
     auto* rect = root->AddComponent<RectTransform>();
     rect->SetSizeDelta({static_cast<float>(device.screenWidth()), static_cast<float>(device.screenHeight())});
     Canvas* canvas = root->AddComponent<Canvas>();
-    StretchedChild(kLayerRootName, *root);
+    StretchedChild(*root, kLayerRootName);
     return canvas;
 }
 
@@ -36,7 +27,7 @@ SceneObject* Canvas::AddLayer(std::string_view name) {
     SceneObject* root = layerRoot();
     if (!root) return nullptr;
     if (SceneObject* existing = root->FindChild(name)) return existing;
-    return StretchedChild(std::string(name), *root);
+    return &StretchedChild(*root, name);
 }
 
 }  // namespace engine

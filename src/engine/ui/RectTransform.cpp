@@ -107,4 +107,13 @@ void RectTransform::CopyPlacementFrom(const RectTransform& other) {
     SetAnchoredPosition(other.anchoredPosition());
 }
 
+SceneObject& StretchedChild(SceneObject& parent, std::string_view name) {
+    SceneObject* child = parent.FindChild(name);
+    if (!child) child = SceneObject::Create(std::string(name), &parent);
+    auto* rect = child->GetComponent<RectTransform>();
+    if (!rect) rect = child->AddComponent<RectTransform>();
+    rect->Stretch();
+    return *child;
+}
+
 }  // namespace engine

@@ -10,6 +10,8 @@
 // local positions; a child anchored at the parent's pivot (the usual centred layout) therefore
 // keeps its anchored position too.
 
+#include <string_view>
+
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
@@ -73,5 +75,9 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.0f, 100.0f};
 };
+
+// The child `name` of `parent`, made when it is missing and given a rectangle when it has none,
+// stretched over the parent.
+SceneObject& StretchedChild(SceneObject& parent, std::string_view name);
 
 }  // namespace engine

@@ -70,15 +70,6 @@ BaseUIMenu* TopOf(eUILayer layer) {
     return list.empty() ? nullptr : list.back().get();
 }
 
-SceneObject& StretchedChild(SceneObject& parent, const char* name) {
-    SceneObject* child = parent.FindChild(name);
-    if (!child) child = SceneObject::Create(name, &parent);
-    auto* rect = child->GetComponent<engine::RectTransform>();
-    if (!rect) rect = child->AddComponent<engine::RectTransform>();
-    rect->Stretch();
-    return *child;
-}
-
 void LogCannotOpen(const std::string& path, const std::string& why) {
     engine::Log::Error("CanvasManager: cannot open screen \"" + path + "\": " + why);
 }
@@ -308,11 +299,12 @@ void CanvasManager::Awake() { BuildLayerTree(); }
 
 void CanvasManager::BuildLayerTree() {
     State().uiCanvas = GetComponent<engine::Canvas>();
-    SceneObject& root = StretchedChild(gameObject(), engine::Canvas::kLayerRootName);
+    SceneObject& root = engine::StretchedChild(gameObject(), engine::Canvas::kLayerRootName);
     State().uiRectTrans = root.GetComponent<engine::RectTransform>();
     // In value order, so that each container's child index is its layer's value.
     for (int layer = 0; layer < kUILayerCount; ++layer) {
-        State().layerContainers[layer] = &StretchedChild(root, UILayerName(static_cast<eUILayer>(layer)));
+        State().layerContainers[layer] =
+            &engine::StretchedChild(root, UILayerName(static_cast<eUILayer>(layer)));
     }
 }
 

@@ -19,16 +19,6 @@ using engine::SceneObject;
 
 constexpr engine::Color kDimColour{0.0f, 0.0f, 0.0f, 0.75f};
 
-// A child stretched over the overlay, reused when the overlay already has one of that name.
-SceneObject& StretchedChild(SceneObject& parent, const char* name) {
-    SceneObject* child = parent.FindChild(name);
-    if (!child) child = SceneObject::Create(name, &parent);
-    auto* rect = child->GetComponent<engine::RectTransform>();
-    if (!rect) rect = child->AddComponent<engine::RectTransform>();
-    rect->Stretch();
-    return *child;
-}
-
 template <class T>
 T& ComponentOn(SceneObject& object) {
     if (T* existing = object.GetComponent<T>()) return *existing;
@@ -60,10 +50,10 @@ std::string WaitTextAt(double unscaledTime) {
 void SystemLoadingPopup::Awake() {
     _UILayer = eUILayer::AlwaysOnTop;
 
-    auto& background = ComponentOn<engine::Image>(StretchedChild(gameObject(), "Background"));
+    auto& background = ComponentOn<engine::Image>(engine::StretchedChild(gameObject(), "Background"));
     background.SetColor(kDimColour);
 
-    auto& label = ComponentOn<engine::Label>(StretchedChild(gameObject(), "WaitText"));
+    auto& label = ComponentOn<engine::Label>(engine::StretchedChild(gameObject(), "WaitText"));
     label.SetColor(engine::Color::white());
     label.SetAlignment(engine::TextAlignment::Center);
     label.SetWordWrapping(false);

@@ -1,6 +1,5 @@
 #include "game/shell/SettingPopup.h"
 
-#include "engine/media/Haptics.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/ui/CanvasManager.h"
 #include "game/data/ConfigDataManager.h"
@@ -38,25 +37,16 @@ void SettingPopup::Init(const brume::InitParams& /*initParams*/) {
 }
 
 void SettingPopup::ChangeMusic(float value) {
-    gameData->SetMusicStatus(value);
-    const float stored = gameData->GetMusicStatus();
-    if (AudioManager* audio = audioManager.get()) audio->GetVolumeMusic(stored);
-    if (engine::Scrollbar* s = ScrollbarMusic.get()) s->SetValue(stored);
+    StoreMusicVolume(*gameData, audioManager.get(), ScrollbarMusic.get(), value);
 }
 
 void SettingPopup::ChangeSound(float value) {
-    gameData->SetSoundStatus(value);
-    const float stored = gameData->GetSoundStatus();
-    if (AudioManager* audio = audioManager.get()) audio->GetVolumeSound(stored);
-    if (engine::Scrollbar* s = ScrollbarSound.get()) s->SetValue(stored);
+    StoreSoundVolume(*gameData, audioManager.get(), ScrollbarSound.get(), value);
 }
 
 void SettingPopup::ChangeHaptic() {
     PlayShellSound(audioManager, MenuSoundIndex::CLICK);
-    const bool on = !gameData->GetVibrationStatus();
-    gameData->SetVibrationStatus(on);
-    if (on) engine::Haptics::LightImpact();
-    ShowHaptic(on);
+    FlipVibration(*gameData, ScrollbarHaptic.get());
 }
 
 void SettingPopup::ShowHaptic(bool on) {

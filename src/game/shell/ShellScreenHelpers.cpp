@@ -3,8 +3,11 @@
 #include <any>
 
 #include "engine/io/Log.h"
+#include "engine/media/Haptics.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Scrollbar.h"
+#include "game/data/GameData.h"
 #include "game/services/GameRemoteConfig.h"
 #include "game/shell/AudioManager.h"
 
@@ -63,6 +66,27 @@ void PlayShellSound(const engine::Ref<AudioManager>& audioManager, MenuSoundInde
 
 void ShowButton(const engine::Ref<engine::Button>& button, bool shown) {
     if (engine::Button* b = button.get()) b->gameObject().SetActive(shown);
+}
+
+void StoreMusicVolume(GameData& profile, AudioManager* audio, engine::Scrollbar* slider, float value) {
+    profile.SetMusicStatus(value);
+    const float stored = profile.GetMusicStatus();
+    if (audio) audio->GetVolumeMusic(stored);
+    if (slider) slider->SetValue(stored);
+}
+
+void StoreSoundVolume(GameData& profile, AudioManager* audio, engine::Scrollbar* slider, float value) {
+    profile.SetSoundStatus(value);
+    const float stored = profile.GetSoundStatus();
+    if (audio) audio->GetVolumeSound(stored);
+    if (slider) slider->SetValue(stored);
+}
+
+void FlipVibration(GameData& profile, engine::Scrollbar* toggle) {
+    const bool on = !profile.GetVibrationStatus();
+    profile.SetVibrationStatus(on);
+    if (on) engine::Haptics::LightImpact();
+    if (toggle) toggle->SetValue(on ? 1.0f : 0.0f);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
-// Small steps the shell's screens share: reading the loosely typed values a push hands to Init, and
-// showing a popup's winter decoration.
+// Small steps the shell's screens share: reading the loosely typed values a push hands to Init,
+// showing a popup's winter decoration, and the sound settings of the settings and pause popups.
 //
 //   mTitle = ReadTextParam(initParams, 0);              // std::string or const char*
 //   mOnClose = ReadActionParam(initParams, 2, "Popup/MessagePopup");
@@ -21,11 +21,13 @@
 namespace engine {
 class Button;
 class SceneObject;
+class Scrollbar;
 }  // namespace engine
 
 namespace game {
 
 class AudioManager;
+class GameData;
 
 // The text at `index`; empty when the entry is missing, empty or not a text.
 std::string ReadTextParam(const brume::InitParams& params, std::size_t index, std::string_view screen);
@@ -46,5 +48,12 @@ void PlayShellSound(const engine::Ref<AudioManager>& audioManager, MenuSoundInde
 
 // Shows or hides a button of a screen; nothing without one.
 void ShowButton(const engine::Ref<engine::Button>& button, bool shown);
+
+// A volume slider moved: stores the volume in the profile, applies the stored value to every entry
+// of `audio` (when there is one) and shows it on `slider`.
+void StoreMusicVolume(GameData& profile, AudioManager* audio, engine::Scrollbar* slider, float value);
+void StoreSoundVolume(GameData& profile, AudioManager* audio, engine::Scrollbar* slider, float value);
+// Flips vibration, with one light haptic pulse when it turns on, and shows it on `toggle`.
+void FlipVibration(GameData& profile, engine::Scrollbar* toggle);
 
 }  // namespace game

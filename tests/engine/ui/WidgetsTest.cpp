@@ -105,6 +105,26 @@ TEST(CanvasTest, CanvasHoldsLayerContainersUnderUiSizedToTheScreen) {
     EXPECT_EQ(popups->GetComponent<RectTransform>()->rect(), (Rect{-640, -360, 1280, 720}));
 }
 
+// A child of that name is reused (and stretched again), one without a rectangle is given one.
+TEST(RectTransformTest, StretchedChildReusesAChildOfThatNameAndFillsTheParent) {
+    testkit::Harness h;
+    SceneObject* parentObject = SceneObject::Create("parent");
+    parentObject->AddComponent<RectTransform>()->SetSizeDelta({400, 200});
+    SceneObject* bare = SceneObject::Create("Bare", parentObject);
+    auto* moved = SceneObject::Create("Moved", parentObject)->AddComponent<RectTransform>();
+    moved->SetSizeDelta({10, 10});
+
+    EXPECT_EQ(&StretchedChild(*parentObject, "Bare"), bare);
+    EXPECT_EQ(&StretchedChild(*parentObject, "Moved"), &moved->gameObject());
+    SceneObject& made = StretchedChild(*parentObject, "Made");
+    EXPECT_EQ(parentObject->childCount(), 3);
+    for (SceneObject* child : {bare, &moved->gameObject(), &made}) {
+        ASSERT_NE(child->GetComponent<RectTransform>(), nullptr) << child->name();
+        EXPECT_EQ(child->GetComponent<RectTransform>()->rect(), (Rect{-200, -100, 400, 200}))
+            << child->name();
+    }
+}
+
 TEST(RectTransformTest, RectFollowsAnchorsSizeAndPivotInsideTheParent) {
     testkit::Harness h;
     SceneObject* parentObject = SceneObject::Create("parent");

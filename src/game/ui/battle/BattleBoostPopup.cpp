@@ -11,8 +11,6 @@
 #include "game/data/GameData.h"
 #include "game/data/GlobalInfo.h"
 #include "game/data/RewardData.h"
-#include "game/services/GameAds.h"
-#include "game/shell/AudioManager.h"
 #include "game/shell/ShellScreenHelpers.h"
 #include "game/ui/battle/BattlePopupSteps.h"
 
@@ -47,24 +45,6 @@ void BattleBoostPopup::UpdatePriceAds() {
         text->SetText(std::to_string(Counter()) + "/" + std::to_string(kAdsNeeded) + " Ads");
 }
 
-void BattleBoostPopup::ShowAds() {
-    if (mChoice != Choice::Open) return;
-    mChoice = Choice::AdRequested;
-    PlayMenuSound(MenuSoundIndex::CLICK);
-    GameAds::ShowRewardAds(
-        this, "", [this] { OnRewarded(); },
-        [this] {
-            if (mChoice != Choice::AdRequested) return;
-            mChoice = Choice::Open;
-            Fade(true);
-        },
-        [this] {
-            if (mChoice != Choice::AdRequested) return;
-            mChoice = Choice::Open;
-            Fade(false);
-        });
-}
-
 void BattleBoostPopup::OnRewarded() {
     SetCounter(std::clamp(Counter() + 1, 0, kAdsNeeded));
     UpdatePriceAds();
@@ -80,23 +60,6 @@ void BattleBoostPopup::OnRewarded() {
         brume::CanvasManager::Push(GlobalInfo::UIRewardPopup,
                                    {RewardData(Kind(), 1), std::any(std::move(next)), std::string()});
     });
-}
-
-void BattleBoostPopup::NoThanks() {
-    if (mChoice != Choice::Open) return;
-    mChoice = Choice::Taken;
-    PlayMenuSound(MenuSoundIndex::BACK);
-    Fade(false, [this] { CloseAndContinue(); });
-}
-
-void BattleBoostPopup::CloseAndContinue() {
-    std::function<void()> action = std::exchange(mAction, {});
-    if (action) action();
-    Pop();
-}
-
-void BattleBoostPopup::Fade(bool shown, std::function<void()> then) {
-    FadePanel(Holder.get(), shown, std::move(then));
 }
 
 // ---- the damage offer -----------------------------------------------------------------------------

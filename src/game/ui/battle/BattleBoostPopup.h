@@ -18,10 +18,9 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
-#include "framework/ui/BaseUIMenu.h"
 #include "game/data/SharedEnums.h"
+#include "game/ui/battle/AdOfferPopup.h"
 
 namespace engine {
 class SceneObject;
@@ -29,25 +28,20 @@ class SceneObject;
 
 namespace game {
 
-class BattleBoostPopup : public brume::BaseUIMenu {
+class BattleBoostPopup : public AdOfferPopup {
 public:
     static constexpr std::int32_t kAdsNeeded = 3;
     static constexpr std::int32_t kMinutesPerGrant = 480;
 
-    engine::Ref<engine::CanvasGroup> Holder;
     engine::Ref<engine::Label> ContentText;  // the offer, written when the popup is made
     engine::Ref<engine::Button> ShowAdsButton;
     engine::Ref<engine::Label> AmountAdsText;  // count + "/3 Ads"
     engine::Ref<engine::Button> NoThanksButton;
     engine::Ref<engine::SceneObject> AreaEventNoel;
 
-    ENGINE_REFLECT_DERIVED(brume::BaseUIMenu, Holder, ContentText, ShowAdsButton, AmountAdsText,
-                           NoThanksButton, AreaEventNoel)
+    ENGINE_REFLECT_DERIVED(AdOfferPopup, ContentText, ShowAdsButton, AmountAdsText, NoThanksButton,
+                           AreaEventNoel)
 
-    void HandleSafeChoice() override { NoThanks(); }
-
-    void ShowAds();
-    void NoThanks();
     void UpdatePriceAds();
 
 protected:
@@ -55,8 +49,6 @@ protected:
 
     // Keeps the continuation and fades in.
     void Open(const brume::InitParams& initParams);
-    // Runs the continuation (once) and closes.
-    void CloseAndContinue();
 
     // What differs between the two offers.
     virtual std::string OfferText() const = 0;
@@ -67,13 +59,7 @@ protected:
     virtual void Grant() = 0;
 
 private:
-    enum class Choice { Open, AdRequested, Taken };
-
-    void OnRewarded();
-    void Fade(bool shown, std::function<void()> then = {});
-
-    std::function<void()> mAction;
-    Choice mChoice = Choice::Open;
+    void OnRewarded() override;
 };
 
 class RewardDamgePopup : public BattleBoostPopup {

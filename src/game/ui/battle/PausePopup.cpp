@@ -4,7 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "engine/media/Haptics.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
@@ -23,6 +22,8 @@ namespace game {
 namespace {
 
 bool InTournament() { return GameData::I()->CurrentGameMode() == GameMode::TOURNAMENT; }
+
+AudioManager* Audio() { return AudioManager::IsInstanceValid() ? AudioManager::I() : nullptr; }
 
 void ResumeTime() {
     GlobalInfo::I()->StopSlowTimeScale();
@@ -75,28 +76,16 @@ void PausePopup::ChangeStatusPauseCharacter(bool status) {
 }
 
 void PausePopup::ChangeMusic(float value) {
-    GameData* profile = GameData::I();
-    profile->SetMusicStatus(value);
-    const float stored = profile->GetMusicStatus();
-    if (AudioManager::IsInstanceValid()) AudioManager::I()->GetVolumeMusic(stored);
-    if (engine::Scrollbar* s = ScrollbarMusic.get()) s->SetValue(stored);
+    StoreMusicVolume(*GameData::I(), Audio(), ScrollbarMusic.get(), value);
 }
 
 void PausePopup::ChangeSound(float value) {
-    GameData* profile = GameData::I();
-    profile->SetSoundStatus(value);
-    const float stored = profile->GetSoundStatus();
-    if (AudioManager::IsInstanceValid()) AudioManager::I()->GetVolumeSound(stored);
-    if (engine::Scrollbar* s = ScrollbarSound.get()) s->SetValue(stored);
+    StoreSoundVolume(*GameData::I(), Audio(), ScrollbarSound.get(), value);
 }
 
 void PausePopup::ChangeHaptic() {
     PlayMenuSound(MenuSoundIndex::CLICK);
-    GameData* profile = GameData::I();
-    const bool on = !profile->GetVibrationStatus();
-    profile->SetVibrationStatus(on);
-    if (on) engine::Haptics::LightImpact();
-    if (engine::Scrollbar* s = ScrollbarHaptic.get()) s->SetValue(on ? 1.0f : 0.0f);
+    FlipVibration(*GameData::I(), ScrollbarHaptic.get());
 }
 
 void PausePopup::Resume() {

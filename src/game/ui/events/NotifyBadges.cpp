@@ -38,6 +38,13 @@ void NotifyBadge::SetIcon(bool shown) {
     if (engine::SceneObject* icon = IconNotify.get()) icon->SetActive(shown);
 }
 
+void DailyStateBadge::OnEnable() {
+    changed_->Add(this, [this] { UpdateUI(); });
+    UpdateUI();
+}
+
+void DailyStateBadge::OnDisable() { changed_->Remove(this); }
+
 // --- Battle pass ---------------------------------------------------------------------------------------
 
 void NotifyBattlePass::Awake() { configBattlePass = ConfigDataManager::configBattlePass; }
@@ -61,23 +68,14 @@ void NotifyBattlePass::UpdateUI() {
 
 // --- Login calendar ------------------------------------------------------------------------------------
 
-void NotifyDailyReward::OnEnable() {
-    DailyRewardManager::EventUpdateUIDailyRewardNotify.Add(this, [this] { UpdateUI(); });
-    UpdateUI();
-}
-
-void NotifyDailyReward::OnDisable() { DailyRewardManager::EventUpdateUIDailyRewardNotify.Remove(this); }
+NotifyDailyReward::NotifyDailyReward()
+    : DailyStateBadge(DailyRewardManager::EventUpdateUIDailyRewardNotify) {}
 
 void NotifyDailyReward::UpdateUI() { SetIcon(!DailyRewardManager::I()->IsClaimedToday()); }
 
 // --- Daily tasks ---------------------------------------------------------------------------------------
 
-void NotifyDailyTask::OnEnable() {
-    DailyRewardManager::EventUpdateUIDailyTaskNotify.Add(this, [this] { UpdateUI(); });
-    UpdateUI();
-}
-
-void NotifyDailyTask::OnDisable() { DailyRewardManager::EventUpdateUIDailyTaskNotify.Remove(this); }
+NotifyDailyTask::NotifyDailyTask() : DailyStateBadge(DailyRewardManager::EventUpdateUIDailyTaskNotify) {}
 
 void NotifyDailyTask::UpdateUI() {
     const DailyRewardSaveData& daily = DailyRewardManager::I()->data();
@@ -93,12 +91,7 @@ void NotifyDailyTask::UpdateUI() {
 
 // --- Dice board ----------------------------------------------------------------------------------------
 
-void NotifyDiceEvent::OnEnable() {
-    DailyRewardManager::EventUpdateUIDiceEventNotify.Add(this, [this] { UpdateUI(); });
-    UpdateUI();
-}
-
-void NotifyDiceEvent::OnDisable() { DailyRewardManager::EventUpdateUIDiceEventNotify.Remove(this); }
+NotifyDiceEvent::NotifyDiceEvent() : DailyStateBadge(DailyRewardManager::EventUpdateUIDiceEventNotify) {}
 
 void NotifyDiceEvent::UpdateUI() { SetIcon(DailyRewardManager::I()->TimeFreeShakeDice() > 2); }
 

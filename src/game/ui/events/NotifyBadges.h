@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/rt/MulticastDelegate.h"
 #include "engine/rt/Reflect.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
@@ -45,41 +46,50 @@ private:
     std::shared_ptr<ConfigBattlePass> configBattlePass;
 };
 
-// Today's calendar day is not claimed. Refreshed when enabled and on every claim.
-class NotifyDailyReward : public NotifyBadge {
+// A badge of the daily state: refreshed when enabled and on every raise of its event, which it
+// listens to while enabled.
+class DailyStateBadge : public NotifyBadge {
 public:
     ENGINE_REFLECT_DERIVED(NotifyBadge)
 
-    void UpdateUI();
+    virtual void UpdateUI() = 0;
 
 protected:
+    explicit DailyStateBadge(engine::MulticastDelegate<>& changed) : changed_(&changed) {}
+
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    engine::MulticastDelegate<>* changed_;
+};
+
+// Today's calendar day is not claimed. Refreshed when enabled and on every claim.
+class NotifyDailyReward : public DailyStateBadge {
+public:
+    ENGINE_REFLECT_DERIVED(DailyStateBadge)
+
+    NotifyDailyReward();
+    void UpdateUI() override;
 };
 
 // Some task of today's list has reached its count and is not claimed. Refreshed when enabled and
 // whenever a task counter or a task reward chain changes.
-class NotifyDailyTask : public NotifyBadge {
+class NotifyDailyTask : public DailyStateBadge {
 public:
-    ENGINE_REFLECT_DERIVED(NotifyBadge)
+    ENGINE_REFLECT_DERIVED(DailyStateBadge)
 
-    void UpdateUI();
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    NotifyDailyTask();
+    void UpdateUI() override;
 };
 
 // Three or more free dice rolls.
-class NotifyDiceEvent : public NotifyBadge {
+class NotifyDiceEvent : public DailyStateBadge {
 public:
-    ENGINE_REFLECT_DERIVED(NotifyBadge)
+    ENGINE_REFLECT_DERIVED(DailyStateBadge)
 
-    void UpdateUI();
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    NotifyDiceEvent();
+    void UpdateUI() override;
 };
 
 // The fighter just selected in the main menu's roster is owned, has two or more skins, and a skin

@@ -93,11 +93,7 @@ void IAPPackPopup::UpdateUI() {
         a->UpdateUI();
     }
     const bool adsMode = shop_packs::IsAdsMode(pack);
-    if (engine::Label* sale = SaleText.get()) {
-        if (engine::SceneObject* parent = sale->gameObject().parent()) parent->SetActive(!adsMode);
-    }
-    ShowButton(BuyButton, !adsMode);
-    ShowButton(BuyAdsButton, adsMode);
+    shop_packs::ShowPriceMode(SaleText, BuyButton, BuyAdsButton, adsMode);
     if (adsMode) {
         UpdateAdsPrice();
         return;
@@ -132,17 +128,8 @@ void IAPPackPopup::ShowAds() {
     const std::string pack = packName();
     if (mClosing || pack.empty() || shop_packs::IsOwned(pack)) return;
     PlayMenuSound(MenuSoundIndex::CLICK);
-    engine::Ref<IAPPackPopup> self(this);
-    GameAds::ShowRewardAds(this, "",
-                           [self, pack] {
-                               IAPPackPopup* popup = self.get();
-                               if (popup == nullptr) return;
-                               GameData* profile = GameData::I();
-                               profile->OnWatchAdsPromoPack(pack);
-                               popup->UpdateAdsPrice();
-                               if (profile->ClaimAdsPromoPack(pack, popup->UIIdentifier)) popup->Claim();
-                           },
-                           {}, {});
+    shop_packs::WatchAds(
+        pack, UIIdentifier, this, *this, [this] { UpdateAdsPrice(); }, [this] { Claim(); });
 }
 
 void IAPPackPopup::Claim() {

@@ -84,11 +84,7 @@ void ShopGoldItem::UpdatePack() {
     shop_packs::SetText(AmountText, std::to_string(amount));
     const std::string bonusText = "+" + std::to_string(mAmountBonus);
     shop_packs::SetText(AmountBonusText, bonusText);
-    if (engine::Label* sale = SaleText.get()) {
-        if (engine::SceneObject* parent = sale->gameObject().parent()) parent->SetActive(!adsMode);
-    }
-    ShowButton(BuyButton, !adsMode);
-    ShowButton(BuyAdsButton, adsMode);
+    shop_packs::ShowPriceMode(SaleText, BuyButton, BuyAdsButton, adsMode);
     if (adsMode) {
         UpdateAdsPrice();
         shop_packs::SetText(SaleText, "");
@@ -165,18 +161,9 @@ void ShopGoldItem::Buy() {
 void ShopGoldItem::ShowAds() {
     if (mPackName.empty() || shop_packs::IsOwned(mPackName)) return;
     PlayMenuSound(MenuSoundIndex::CLICK);
-    engine::Ref<ShopGoldItem> self(this);
-    GameAds::ShowRewardAds(mParentMenu.get(), "",
-                           [self] {
-                               ShopGoldItem* card = self.get();
-                               if (card == nullptr) return;
-                               GameData* profile = GameData::I();
-                               profile->OnWatchAdsPromoPack(card->mPackName);
-                               card->UpdateAdsPrice();
-                               if (profile->ClaimAdsPromoPack(card->mPackName, card->Location()))
-                                   card->Grant("Buy Pack Ads Coin Shop");
-                           },
-                           {}, {});
+    shop_packs::WatchAds(
+        mPackName, Location(), mParentMenu.get(), *this, [this] { UpdateAdsPrice(); },
+        [this] { Grant("Buy Pack Ads Coin Shop"); });
 }
 
 void ShopGoldItem::UpdateAdsPrice() {

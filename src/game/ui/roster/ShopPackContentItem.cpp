@@ -142,18 +142,8 @@ void ShopPackContentItem::Buy() {
 void ShopPackContentItem::ShowAds() {
     if (shop_packs::IsOwned(mPackName)) return;
     PlayMenuSound(MenuSoundIndex::CLICK);
-    engine::Ref<ShopPackContentItem> self(this);
-    GameAds::ShowRewardAds(mParentMenu.get(), "",
-                           [self] {
-                               ShopPackContentItem* card = self.get();
-                               if (card == nullptr) return;
-                               GameData* profile = GameData::I();
-                               profile->OnWatchAdsPromoPack(card->mPackName);
-                               card->UpdateAdsPrice();
-                               if (profile->ClaimAdsPromoPack(card->mPackName, card->Location()))
-                                   card->Claim();
-                           },
-                           {}, {});
+    shop_packs::WatchAds(
+        mPackName, Location(), mParentMenu.get(), *this, [this] { UpdateAdsPrice(); }, [this] { Claim(); });
 }
 
 // The shop's pack cards refresh once the pack's popups, and the first-time bonus's, have closed.

@@ -5,13 +5,16 @@
 #include "engine/io/Log.h"
 #include "engine/rt/TextForms.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/data/GameData.h"
 #include "game/data/GlobalInfo.h"
+#include "game/services/GameAds.h"
 #include "game/services/GameIAP.h"
 #include "game/services/GameRemoteConfig.h"
 #include "game/services/PackageInfoCustom.h"
+#include "game/shell/ShellScreenHelpers.h"
 #include "game/ui/roster/ShopFighterItem.h"
 
 namespace game::shop_packs {
@@ -82,6 +85,15 @@ void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (engine::Label* l = label.get()) l->SetText(text);
 }
 
+void ShowPriceMode(const engine::Ref<engine::Label>& sale, const engine::Ref<engine::Button>& buy,
+                   const engine::Ref<engine::Button>& buyAds, bool adsMode) {
+    if (engine::Label* label = sale.get()) {
+        if (engine::SceneObject* parent = label->gameObject().parent()) parent->SetActive(!adsMode);
+    }
+    ShowButton(buy, !adsMode);
+    ShowButton(buyAds, adsMode);
+}
+
 void Purchase(const std::string& pack, const std::string& location, engine::Behaviour& owner,
               std::function<void()> onBought) {
     engine::Ref<engine::Behaviour> alive(owner);
@@ -93,6 +105,21 @@ void Purchase(const std::string& pack, const std::string& location, engine::Beha
             onBought();
         },
         location);
+}
+
+void WatchAds(const std::string& pack, const std::string& location, brume::BaseUIMenu* menu,
+              engine::Behaviour& owner, std::function<void()> onWatched, std::function<void()> onEarned) {
+    engine::Ref<engine::Behaviour> alive(owner);
+    GameAds::ShowRewardAds(
+        menu, "",
+        [alive, pack, location, onWatched = std::move(onWatched), onEarned = std::move(onEarned)] {
+            if (!alive) return;
+            GameData* profile = GameData::I();
+            profile->OnWatchAdsPromoPack(pack);
+            onWatched();
+            if (profile->ClaimAdsPromoPack(pack, location)) onEarned();
+        },
+        {}, {});
 }
 
 void ClaimPack(const std::string& pack, const std::string& location, std::function<void()> then) {

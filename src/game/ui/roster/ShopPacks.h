@@ -14,8 +14,13 @@
 #include "engine/scene/Ref.h"
 #include "framework/services/iap/RewardInfo.h"
 
+namespace brume {
+class BaseUIMenu;
+}  // namespace brume
+
 namespace engine {
 class Behaviour;
+class Button;
 class Label;
 }  // namespace engine
 
@@ -53,11 +58,20 @@ std::string FakePriceText(const std::string& pack, const PackageInfoCustom& prod
 // Advertisements watched toward the pack "/" its advertisement price: "2/5".
 std::string AdsProgressText(const std::string& pack);
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text);
+// The store price's sale tag (the sale label's parent) and buy button, or in ads mode the
+// advertisement button alone.
+void ShowPriceMode(const engine::Ref<engine::Label>& sale, const engine::Ref<engine::Button>& buy,
+                   const engine::Ref<engine::Button>& buyAds, bool adsMode);
 
 // Starts the store purchase of `pack`; `onBought` runs only for a success naming this pack, and
 // only while `owner` lives.
 void Purchase(const std::string& pack, const std::string& location, engine::Behaviour& owner,
               std::function<void()> onBought);
+// Shows a rewarded advertisement toward `pack` over `menu`. Once it is watched it counts,
+// `onWatched` runs (to show the new count), and when the count reaches the pack's price and the
+// pack is taken `onEarned` runs; both only while `owner` lives.
+void WatchAds(const std::string& pack, const std::string& location, brume::BaseUIMenu* menu,
+              engine::Behaviour& owner, std::function<void()> onWatched, std::function<void()> onEarned);
 // The pack's reward popups (which grant its gold and dice), then the first-time bonus when still
 // due, then `then`.
 void ClaimPack(const std::string& pack, const std::string& location, std::function<void()> then);

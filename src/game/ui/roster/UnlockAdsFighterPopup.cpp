@@ -12,8 +12,6 @@
 #include "game/data/GameData.h"
 #include "game/data/GlobalInfo.h"
 #include "game/data/RewardPopupChain.h"
-#include "game/services/GameAds.h"
-#include "game/shell/AudioManager.h"
 #include "game/shell/ShellScreenHelpers.h"
 #include "game/ui/battle/BattlePopupSteps.h"
 
@@ -105,36 +103,18 @@ engine::Routine UnlockAdsFighterPopup::CheckShowNoThanksButton() {
     ShowButton(NoThanksButton, true);
 }
 
-void UnlockAdsFighterPopup::ShowAds() {
-    if (mChoice != Choice::Open) return;
-    mChoice = Choice::AdRequested;
-    PlayMenuSound(MenuSoundIndex::CLICK);
-    GameAds::ShowRewardAds(
-        this, "",
-        [this] {
-            if (Visits() <= 1) {
-                GameData* profile = GameData::I();
-                profile->SetCounterAmountUnlock(
-                    std::clamp(profile->CounterAmountUnlock() + 1, 0, kAdsNeeded));
-                UpdatePriceAds();
-                if (profile->CounterAmountUnlock() < kAdsNeeded) {
-                    mChoice = Choice::Open;
-                    return;
-                }
-                profile->SetCounterAmountUnlock(0);
-            }
-            Unlock();
-        },
-        [this] {
-            if (mChoice != Choice::AdRequested) return;
+void UnlockAdsFighterPopup::OnRewarded() {
+    if (Visits() <= 1) {
+        GameData* profile = GameData::I();
+        profile->SetCounterAmountUnlock(std::clamp(profile->CounterAmountUnlock() + 1, 0, kAdsNeeded));
+        UpdatePriceAds();
+        if (profile->CounterAmountUnlock() < kAdsNeeded) {
             mChoice = Choice::Open;
-            Fade(true);
-        },
-        [this] {
-            if (mChoice != Choice::AdRequested) return;
-            mChoice = Choice::Open;
-            Fade(false);
-        });
+            return;
+        }
+        profile->SetCounterAmountUnlock(0);
+    }
+    Unlock();
 }
 
 // Every offered fighter is granted before the first popup shows, so closing the game between the
@@ -151,23 +131,6 @@ void UnlockAdsFighterPopup::Unlock() {
     Fade(false, [this, shown = std::move(shown)]() mutable {
         RewardPopupChain::Show(std::move(shown), [this] { CloseAndContinue(); });
     });
-}
-
-void UnlockAdsFighterPopup::NoThanks() {
-    if (mChoice != Choice::Open) return;
-    mChoice = Choice::Taken;
-    PlayMenuSound(MenuSoundIndex::BACK);
-    Fade(false, [this] { CloseAndContinue(); });
-}
-
-void UnlockAdsFighterPopup::CloseAndContinue() {
-    std::function<void()> action = std::exchange(mAction, {});
-    if (action) action();
-    Pop();
-}
-
-void UnlockAdsFighterPopup::Fade(bool shown, std::function<void()> then) {
-    FadePanel(Holder.get(), shown, std::move(then));
 }
 
 }  // namespace game

@@ -19,9 +19,8 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
-#include "framework/ui/BaseUIMenu.h"
+#include "game/ui/battle/AdOfferPopup.h"
 
 namespace engine {
 class SceneObject;
@@ -31,12 +30,11 @@ namespace game {
 
 struct ConfigFighterRecord;
 
-class UnlockAdsFighterPopup : public brume::BaseUIMenu {
+class UnlockAdsFighterPopup : public AdOfferPopup {
 public:
     static constexpr std::int32_t kAdsNeeded = 3;
     static constexpr const char* kTileNameText = "NameText";  // the tile's label of the fighter's name
 
-    engine::Ref<engine::CanvasGroup> Holder;
     // The fighter tile, hidden and cloned twice under its parent.
     engine::Ref<engine::SceneObject> FighterPrefab;
     engine::Ref<engine::Button> ShowAdsButton;
@@ -46,14 +44,11 @@ public:
     engine::Ref<engine::Button> NoThanksButton;
     engine::Ref<engine::SceneObject> AreaEventNoel;
 
-    ENGINE_REFLECT_DERIVED(brume::BaseUIMenu, Holder, FighterPrefab, ShowAdsButton, AreaAmount, FreeText,
-                           AmountAdsText, NoThanksButton, AreaEventNoel)
+    ENGINE_REFLECT_DERIVED(AdOfferPopup, FighterPrefab, ShowAdsButton, AreaAmount, FreeText, AmountAdsText,
+                           NoThanksButton, AreaEventNoel)
 
     void Init(const brume::InitParams& initParams) override;
-    void HandleSafeChoice() override { NoThanks(); }
 
-    void ShowAds();
-    void NoThanks();
     void UpdatePriceAds();
 
     // The fighters offered in this showing, and the two tiles.
@@ -64,20 +59,15 @@ protected:
     void Awake() override;
 
 private:
-    enum class Choice { Open, AdRequested, Taken };
-
+    void OnRewarded() override;
     void UpdateUI();
     bool ThreeAdsShowing() const;
     void Unlock();
-    void CloseAndContinue();
-    void Fade(bool shown, std::function<void()> then = {});
     engine::Routine CheckShowNoThanksButton();
 
     std::vector<engine::Ref<engine::SceneObject>> mListFighterItems;
     std::vector<const ConfigFighterRecord*> mListConfig;
     std::vector<const ConfigFighterRecord*> mListConfigFighterAds;
-    std::function<void()> mAction;
-    Choice mChoice = Choice::Open;
     engine::RoutineHandle mNoThanksRoutine;
 };
 
