@@ -131,6 +131,35 @@ TEST_F(LifecycleTest, ObjectDeactivatedMidPhaseSkipsItsRemainingSteps) {
         << "b started in F3 but was hidden before its per-frame step";
 }
 
+// The per-frame passes skip idle slots in bulk; across several words of slots, after deactivations,
+// destructions that compact the lists and reactivations, they still reach exactly the running
+// components, in creation order.
+TEST_F(LifecycleTest, PerFrameStepsReachExactlyTheRunningComponentsInCreationOrderAcrossManySlots) {
+    std::vector<SceneObject*> objects;
+    for (int i = 0; i < 300; ++i) {
+        objects.push_back(SceneObject::Create(std::to_string(i)));
+        objects.back()->AddComponent<Probe>()->recordUpdates = true;
+    }
+    rt.Tick();
+    for (int i = 0; i < 300; i += 3) objects[i]->SetActive(false);
+    for (int i = 100; i < 200; ++i) SceneObject::Destroy(objects[i]);
+    rt.Tick();  // the destruction pass compacts the lists
+    objects[0]->SetActive(true);
+    objects[297]->SetActive(true);
+    Take();
+    rt.Tick();
+    Events expected;
+    for (int i = 0; i < 300; ++i) {
+        if ((i % 3 != 0 || i == 0 || i == 297) && (i < 100 || i >= 200))
+            expected.push_back(std::to_string(i));
+    }
+    Events updated;
+    for (const std::string& e : Take()) {
+        if (e.ends_with(".Update")) updated.push_back(e.substr(0, e.size() - 7));
+    }
+    EXPECT_EQ(updated, expected);
+}
+
 TEST(FixedStepTest, StepsPerFrameFollowTheAccumulator) {
     struct Case {
         double frame;
