@@ -22,6 +22,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/ShellScreenHelpers.h"
 #include "game/shell/TopBar.h"
+#include "game/ui/roster/BoosterPopup.h"
 #include "game/ui/roster/ChooseFighterMenu.h"
 
 namespace game {
@@ -317,19 +318,7 @@ void TournamentMenu::UpdateOpponent() {
 // --- Buttons ---------------------------------------------------------------------------------------------
 
 void TournamentMenu::Fight() {
-    AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
-    const auto& boosters = DailyRewardManager::I()->StatusBooster();
-    const bool allTaken =
-        !boosters.empty() && std::all_of(boosters.begin(), boosters.end(), [](bool b) { return b; });
-    if (allTaken || GameData::I()->GetMatchCount() == 0) {
-        OnFight();
-        return;
-    }
-    GlobalInfo::I()->AnimFadePopup(Holder.get(), true, [this] {
-        brume::CanvasManager::Push(
-            GlobalInfo::UIBoosterPopup,
-            {std::function<void()>([this] { GlobalInfo::I()->AnimFadePopup(Holder.get(), false, {}); })});
-    });
+    BoosterPopup::OpenOrFight(Holder, [this] { OnFight(); });
 }
 
 void TournamentMenu::OnFight() {

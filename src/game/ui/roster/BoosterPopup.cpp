@@ -15,6 +15,7 @@
 #include "game/data/RewardData.h"
 #include "game/services/GameAds.h"
 #include "game/services/GameTracking.h"
+#include "game/shell/AudioManager.h"
 #include "game/shell/ShellScreenHelpers.h"
 #include "game/ui/battle/BattlePopupSteps.h"
 
@@ -130,6 +131,23 @@ void BoosterPopup::StartFightThroughOpener() {
                                                                          : GlobalInfo::UIChooseFighterMenu);
     if (opener != nullptr) opener->CallMethod(kOpenerFight);
     Pop();
+}
+
+void BoosterPopup::OpenOrFight(const engine::Ref<engine::CanvasGroup>& panel,
+                               const std::function<void()>& fightNow) {
+    AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
+    const auto& boosters = DailyRewardManager::I()->StatusBooster();
+    const bool allTaken =
+        !boosters.empty() && std::all_of(boosters.begin(), boosters.end(), [](bool b) { return b; });
+    if (allTaken || GameData::I()->GetMatchCount() == 0) {
+        fightNow();
+        return;
+    }
+    GlobalInfo::I()->AnimFadePopup(panel.get(), true, [panel] {
+        brume::CanvasManager::Push(
+            GlobalInfo::UIBoosterPopup,
+            {std::function<void()>([panel] { GlobalInfo::I()->AnimFadePopup(panel.get(), false, {}); })});
+    });
 }
 
 void BoosterPopup::Back() {

@@ -51,6 +51,12 @@ public:
     // The reward a booster kind grants; None for anything else.
     static RewardType CheckBoosterType(BoosterType type);
 
+    // Fight on the main menu or the tournament screen: `fightNow` at once before the first match or
+    // with every booster taken; else `panel` fades out and the popup opens over it, fading it back
+    // in when the popup closes.
+    static void OpenOrFight(const engine::Ref<engine::CanvasGroup>& panel,
+                            const std::function<void()>& fightNow);
+
 protected:
     void Awake() override;
 

@@ -17,6 +17,7 @@
 #include "game/services/GameRemoteConfig.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameManager.h"
+#include "game/ui/roster/BoosterPopup.h"
 #include "game/ui/roster/ChooseFighterMenu.h"
 
 namespace game {
@@ -96,19 +97,7 @@ void ChooseFighterMenu::SaveFightP1() {
 }
 
 void ChooseFighterMenu::Fight() {
-    AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
-    const auto& boosters = DailyRewardManager::I()->StatusBooster();
-    const bool allTaken =
-        !boosters.empty() && std::all_of(boosters.begin(), boosters.end(), [](bool b) { return b; });
-    if (allTaken || GameData::I()->GetMatchCount() == 0) {
-        OnFight();
-        return;
-    }
-    GlobalInfo::I()->AnimFadePopup(HolderChoosed.get(), true, [this] {
-        brume::CanvasManager::Push(GlobalInfo::UIBoosterPopup, {std::function<void()>([this] {
-                                       GlobalInfo::I()->AnimFadePopup(HolderChoosed.get(), false, {});
-                                   })});
-    });
+    BoosterPopup::OpenOrFight(HolderChoosed, [this] { OnFight(); });
 }
 
 void ChooseFighterMenu::OnFight() {
