@@ -18,10 +18,10 @@ void AdOfferPopup::ShowAds() {
             mChoice = Choice::Open;
             Fade(true);
         },
+        // Nothing to show: hidden behind the message, still waiting; the message's close runs
+        // the failure step above, which brings the offer back.
         [this] {
-            if (mChoice != Choice::AdRequested) return;
-            mChoice = Choice::Open;
-            Fade(false);
+            if (mChoice == Choice::AdRequested) Fade(false);
         });
 }
 

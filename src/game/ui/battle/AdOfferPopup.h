@@ -1,8 +1,8 @@
 #pragma once
 // A popup that offers something for rewarded advertisements and carries a continuation. Show ads
-// asks for one advertisement at a time; a failed one fades the panel back in, a missing one fades
-// it out, and either leaves the offer open. No thanks (or the back key) declines: the panel fades
-// out, the continuation runs once and the popup closes.
+// asks for one advertisement at a time; a failed one fades the panel back in; a missing one fades
+// it out behind the "No Reward Ads" message, whose close brings it back. Either leaves the offer open. No
+// thanks (or the back key) declines: the panel fades out, the continuation runs once and the popup closes.
 //
 //   class MyOffer : public AdOfferPopup { void OnRewarded() override; };
 

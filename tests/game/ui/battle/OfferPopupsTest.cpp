@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/data/GlobalInfo.h"
+#include "game/shell/MessagePopup.h"
 #include "game/ui/battle/BattleBoostPopup.h"
 #include "game/ui/battle/ResultScreensWorld.h"
 #include "game/ui/events/RewardPopup.h"
@@ -87,6 +88,26 @@ TEST_F(OfferPopupsTest, TheBackKeyDuringTheFadesRunsTheContinuationOnce) {
         for (int frame = 0; frame < 60; ++frame) PressBack();
         EXPECT_EQ(continued, 1);
     }
+}
+
+// With nothing to show the offer hides behind the "No Reward Ads" message and comes back, still
+// open, when the message closes.
+TEST_F(OfferPopupsTest, WithNoAdvertisementTheOfferComesBackWhenTheMessageCloses) {
+    world.Relaunch();
+    Script(result_screens::kRewardedUnit, {.fill = engine::AdUnitScript::Fill::NoFill});
+    StartAds();
+    auto* offer = Open<BattleBoostPopup>(GlobalInfo::UIRewardDamgePopup);
+    Tap(offer->ShowAdsButton);
+    Frames(30);
+    auto* message = Shown<MessagePopup>(MessagePopup::kPath);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(offer->Holder->alpha(), 0.0f) << "the offer hides behind the message";
+    Tap(message->CloseButton);
+    Frames(60);
+    EXPECT_EQ(offer->Holder->alpha(), 1.0f);
+    EXPECT_TRUE(offer->Holder->interactable());
+    EXPECT_EQ(offer->AmountAdsText->text(), "0/3 Ads");
+    EXPECT_EQ(continued, 0);
 }
 
 TEST_F(OfferPopupsTest, TheFighterOfferShowsOneOrTwoFightersForThreeAdvertisementsOrOne) {
