@@ -11,18 +11,7 @@ void AdOfferPopup::ShowAds() {
     if (mChoice != Choice::Open) return;
     mChoice = Choice::AdRequested;
     PlayMenuSound(MenuSoundIndex::CLICK);
-    GameAds::ShowRewardAds(
-        this, "", [this] { OnRewarded(); },
-        [this] {
-            if (mChoice != Choice::AdRequested) return;
-            mChoice = Choice::Open;
-            Fade(true);
-        },
-        // Nothing to show: hidden behind the message, still waiting; the message's close runs
-        // the failure step above, which brings the offer back.
-        [this] {
-            if (mChoice == Choice::AdRequested) Fade(false);
-        });
+    ShowRewardAdsOver(this, mChoice, Holder, [this] { OnRewarded(); });
 }
 
 void AdOfferPopup::NoThanks() {

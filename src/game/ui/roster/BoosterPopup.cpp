@@ -77,16 +77,7 @@ void BoosterPopup::Booster(BoosterItem* booster) {
     mChoice = Choice::AdRequested;
     PlayMenuSound(MenuSoundIndex::CLICK);
     engine::Ref<BoosterItem> card(booster);
-    GameAds::ShowRewardAds(
-        this, "", [this, card] { OnRewarded(card); },
-        [this] {
-            if (mChoice != Choice::AdRequested) return;
-            mChoice = Choice::Open;
-            FadePanel(Holder.get(), true);
-        },
-        [this] {
-            if (mChoice == Choice::AdRequested) FadePanel(Holder.get(), false);
-        });
+    ShowRewardAdsOver(this, mChoice, Holder, [this, card] { OnRewarded(card); });
 }
 
 void BoosterPopup::OnRewarded(engine::Ref<BoosterItem> booster) {

@@ -44,21 +44,11 @@ void NotCoinPopup::RewardAds() {
     if (mChoice != Choice::Open) return;
     mChoice = Choice::AdRequested;
     PlayMenuSound(MenuSoundIndex::CLICK);
-    GameAds::ShowRewardAds(
-        this, "",
-        [this] {
-            if (mChoice != Choice::AdRequested) return;
-            mChoice = Choice::Closing;
-            FadePanel(Holder.get(), false, [this] { Claim(); });
-        },
-        [this] {
-            if (mChoice != Choice::AdRequested) return;
-            mChoice = Choice::Open;
-            FadePanel(Holder.get(), true);
-        },
-        [this] {
-            if (mChoice == Choice::AdRequested) FadePanel(Holder.get(), false);
-        });
+    ShowRewardAdsOver(this, mChoice, Holder, [this] {
+        if (mChoice != Choice::AdRequested) return;
+        mChoice = Choice::Closing;
+        FadePanel(Holder.get(), false, [this] { Claim(); });
+    });
 }
 
 void NotCoinPopup::Claim() {

@@ -72,16 +72,7 @@ void RemoveAdsLimitPopup::WatchAds() {
     if (mChoice != Choice::Open) return;
     mChoice = Choice::AdRequested;
     PlayMenuSound(MenuSoundIndex::CLICK);
-    GameAds::ShowRewardAds(
-        this, "", [this] { OnReward(); },
-        [this] {
-            if (mChoice != Choice::AdRequested) return;
-            mChoice = Choice::Open;
-            FadePanel(Holder.get(), true);
-        },
-        [this] {
-            if (mChoice == Choice::AdRequested) FadePanel(Holder.get(), false);
-        });
+    ShowRewardAdsOver(this, mChoice, Holder, [this] { OnReward(); });
 }
 
 void RemoveAdsLimitPopup::OnReward() {
