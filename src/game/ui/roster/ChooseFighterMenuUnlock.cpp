@@ -14,6 +14,7 @@
 #include "game/services/GameRemoteConfig.h"
 #include "game/ui/roster/ChooseFighterMenu.h"
 #include "game/ui/roster/ChooseFighterMenuParts.h"
+#include "game/ui/roster/FighterGoldUnlock.h"
 
 namespace game {
 
@@ -160,17 +161,9 @@ void ChooseFighterMenu::BuyFighter(const ConfigFighterRecord& config, bool isTyp
             ShowAds();
             return;
         case CurrencyType::GOLD: {
-            GameData& profile = *GameData::I();
-            // Owned already (another path got there first): nothing to pay for.
-            if (profile.IsUnlockedFighter(config.id)) return;
-            const bool paid = profile.UseSoftCurrency(amount, "Unlock Fighter by gold", [] {
-                brume::CanvasManager::Push(GlobalInfo::UINotCoinPopup);
-            });
-            if (!paid) return;
             // The unlock re-sorts the roster, which points the shown tile back at the old selection.
             FighterItems* bought = currentFighter;
-            profile.UnlockFighter(config.id, FighterUnlockReason::GOLD, UIIdentifier);
-            SelectFighter(bought);
+            if (BuyFighterWithGold(config.id, amount, UIIdentifier)) SelectFighter(bought);
             return;
         }
         default:

@@ -18,6 +18,7 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/ShellScreenHelpers.h"
 #include "game/ui/roster/ChooseFighterMenu.h"
+#include "game/ui/roster/FighterGoldUnlock.h"
 #include "game/ui/roster/TileSelection.h"
 
 namespace game {
@@ -25,7 +26,6 @@ namespace {
 
 using tile_selection::ScaleTile;
 
-constexpr const char* kGoldReason = "Unlock Fighter by gold";
 constexpr int kLastPriceKind = 7;
 
 void PlaySound(MenuSoundIndex sound) { AudioManager::I()->PlaySound(sound); }
@@ -327,15 +327,9 @@ void FusionMenu::BuyFighter(const ConfigFighterRecord& config, bool isType02) {
     PlaySound(MenuSoundIndex::CLICK);
     const CurrencyType kind = isType02 ? config.price_type_02 : config.price_type;
     const std::int32_t price = isType02 ? config.unlock_price_02 : config.unlock_price;
-    GameData& profile = *GameData::I();
     switch (kind) {
         case CurrencyType::GOLD: {
-            // An owned fighter is never paid for again.
-            if (profile.IsUnlockedFighter(config.id)) return;
-            const bool paid = profile.UseSoftCurrency(
-                price, kGoldReason, [] { brume::CanvasManager::Push(GlobalInfo::UINotCoinPopup); });
-            if (!paid) return;
-            profile.UnlockFighter(config.id, FighterUnlockReason::GOLD);
+            if (!BuyFighterWithGold(config.id, price)) return;
             UpdateUI();
             break;
         }
